@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <vector>
+
+#include "zub/frame/zub_timer.h"
+
+namespace {
+
+class ManualTime : public ::testing::Test {
+protected:
+    void SetUp() override { TempoZub::UsaTempoManuale(true); }
+    void TearDown() override { TempoZub::UsaTempoManuale(false); }
+};
+
+TEST_F(ManualTime, EnableKeepsARunningCountdownAndIntervalRestartsIt) {
+    ZubTimer t("TmrScheduleX", 700, true);
+    int scatti = 0;
+    QObject::connect(&t, &ZubTimer::timeout, [&] { ++scatti; });
+    t.setEnabled(true);
+    TempoZub::Avanza(400);
+    t.setEnabled(true);  // keeps the countdown
+    TempoZub::Avanza(300);
+    EXPECT_EQ(scatti, 1);
+    EXPECT_FALSE(t.isEnabled());  // one-shot
+
+    t.setEnabled(true);
+    TempoZub::Avanza(600);
+    t.setInterval(1);  // restarts with the new interval: cuts the pause
+    TempoZub::Avanza(1);
+    EXPECT_EQ(scatti, 2);
+
+    t.setInterval(700);
+    t.setEnabled(true);
+    TempoZub::Avanza(699);
+    t.setEnabled(false);
+    TempoZub::Avanza(10000);
+    EXPECT_EQ(scatti, 2);
+}
+
+TEST_F(ManualTime, PeriodicTimersFireEachAtTheirTimeInOrder) {
+    ZubTimer conn("tmrConn", 1000, false);
+    ZubTimer cmd("tmrCMD", 1, true);
+    std::vector<std::pair<QString, qint64>> visti;
+    auto registra = [&](ZubTimer* z) {
+        QObject::connect(z, &ZubTimer::timeout, [&, z] { visti.emplace_back(z->nome(), TempoZub::AdessoMs()); });
+    };
+    registra(&conn);
+    registra(&cmd);
+    // A one-shot handler that re-arms itself fires again.
+    int rimasti = 2;
+    QObject::connect(&cmd, &ZubTimer::timeout, [&] {
+        if (rimasti-- > 0) cmd.setEnabled(true);
+    });
+    conn.setEnabled(true);
+    cmd.setEnabled(true);
+    TempoZub::Avanza(3000);
+    const std::vector<std::pair<QString, qint64>> attesi = {
+        {"tmrCMD", 1}, {"tmrCMD", 2}, {"tmrCMD", 3}, {"tmrConn", 1000}, {"tmrConn", 2000}, {"tmrConn", 3000}};
+    EXPECT_EQ(visti, attesi);
+    EXPECT_TRUE(conn.isEnabled());
+    EXPECT_EQ(conn.rimanenteMs(), 1000);
+}
+
+TEST_F(ManualTime, ZeroIntervalNeverFires) {
+    ZubTimer t("Timer2", 0, true);
+    int scatti = 0;
+    QObject::connect(&t, &ZubTimer::timeout, [&] { ++scatti; });
+    t.setEnabled(true);
+    TempoZub::Avanza(5000);
+    EXPECT_EQ(scatti, 0);
+    t.setInterval(5);
+    TempoZub::Avanza(5);
+    EXPECT_EQ(scatti, 1);
+}
+
+TEST(RealTime, OneShotFiresOnceThroughTheEventLoop) {
+    ZubTimer t("tmrSend", 5, true);
+    int scatti = 0;
+    QObject::connect(&t, &ZubTimer::timeout, [&] { ++scatti; });
+    t.setEnabled(true);
+    QElapsedTimer orologio;
+    orologio.start();
+    while (orologio.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(scatti, 1);
+    EXPECT_FALSE(t.isEnabled());
+}
+
+}  // namespace
