@@ -1,0 +1,59 @@
+#include "cliente_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "zub/frame/cliente_codec.h"
+
+EsitoFileCliente LeggiFileCliente(const QString& percorso, SitoCliente& sito) {
+    EsitoFileCliente esito;
+    QFile file(percorso);
+    if (QFileInfo(percorso).isDir()) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, QStringLiteral("Is a directory"));
+        return esito;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
+        return esito;
+    }
+    esito.lunghezza = file.size();
+    sito = SitoCliente();
+    esito.completo = LeggiSitoCliente(file, sito);
+    if (file.error() != QFileDevice::NoError) {
+        // A read error mid-file is not an early end: the content is unknown.
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
+        return esito;
+    }
+    esito.ok = true;
+    return esito;
+}
+
+EsitoFileCliente ScriviFileCliente(const QString& percorso, const SitoCliente& sito) {
+    EsitoFileCliente esito;
+    const QFileInfo info(percorso);
+    // The rename would replace a read-only file: refuse it first, whoever runs the program.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, QStringLiteral("Permission denied (read-only file)"));
+        return esito;
+    }
+    const QByteArray dati = ScriviSitoCliente(sito);
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
+        return esito;
+    }
+    if (file.write(dati) != dati.size()) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
+        file.cancelWriting();
+        return esito;
+    }
+    if (info.exists()) file.setPermissions(info.permissions());
+    if (!file.commit()) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
+        return esito;
+    }
+    esito.lunghezza = dati.size();
+    esito.ok = true;
+    return esito;
+}
