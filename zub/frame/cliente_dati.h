@@ -19,10 +19,10 @@ constexpr int kMaxSettori = 64;
 template <std::size_t N>
 using Riservati = std::array<std::uint8_t, N>;
 
-// A text of exactly N bytes on disk, no length in front.
+// A text of exactly N bytes on disk, no length in front; a cleared one is N zero bytes.
 template <std::size_t N>
 struct TestoFisso {
-    QString testo;
+    QString testo = QString(static_cast<qsizetype>(N), QChar(0));
     bool operator==(const TestoFisso&) const = default;
 };
 

@@ -58,7 +58,7 @@ QString LettoreCampi::Testo() {
 
 QString LettoreCampi::TestoFisso(int lunghezza) {
     QVarLengthArray<char, 64> buf(lunghezza);
-    if (!Leggi(buf.data(), lunghezza)) return {};
+    Leggi(buf.data(), lunghezza);  // zeros past the end, like a cleared one
     return DaCp1252(QByteArrayView(buf.data(), lunghezza));
 }
 
