@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "zub/link/casella_richieste.h"
+
+// What the request builder reads besides the mailbox.
+struct ContestoRichiesta {
+    int TipoLink = Protocollo_Classico;
+    QString CodiceConnessione;     // six digits
+    uint8_t SettoriAssociati = 0;  // classic login: sectors associated with the PC
+    // The toggles read the current state, tables numbered from 1 (index 0 unused).
+    std::span<const uint8_t> stato_esclus_zone;  // zones 1..700
+    std::span<const uint8_t> stato_oc;           // outputs 1..250
+};
+
+// tmrCMD's encoding of comandoTP into outmsg(1..lung_tx) in the customer's
+// family. Returns true when a payload was built; otherwise outmsg and lung_tx
+// keep their values, except a classic arming value outside the table, which
+// sets lung_tx to 0. The protocol X logout turns NumeroSessione 0 into 1.
+// A zone or output number outside its table builds nothing.
+bool Costruisci_Richiesta(CasellaRichieste& casella, const ContestoRichiesta& contesto,
+                          uint8_t& NumeroSessione);
+
+// The code's name for the trace, e.g. "TP_ASK_STATO_ZONE"; the number for an unknown code.
+QString Nome_comandoTP(uint8_t comandoTP);
