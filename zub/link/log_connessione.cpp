@@ -11,8 +11,10 @@ EsitoOperazione Scrivi_Riga_Log(const QString& numCliente, const QString& nomeFi
     const QString cliente = TrimBlanks(numCliente);
     if (!NumeroClienteValido(cliente))
         return EsitoOperazione::Fallita(QStringLiteral("Invalid customer number \"%1\"").arg(numCliente));
-    QFile file(CartellaProgramma() + QStringLiteral("/CLIENTE/C") + cliente + QStringLiteral("/Report/") + nomeFileLog);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return EsitoOperazione::Fallita(file.errorString());
+    QFile file(CartellaProgramma() + QStringLiteral("/CLIENTE/C") + cliente + QStringLiteral("/Report/") +
+               nomeFileLog);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return EsitoOperazione::Fallita(file.errorString());
     const QByteArray bytes = ACp1252(riga) + QByteArrayLiteral("\r\n");
     bool scritto = file.write(bytes) == bytes.size() && file.flush();
     QString errore = file.errorString();

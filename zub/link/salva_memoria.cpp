@@ -22,7 +22,8 @@ EsitoOperazione Salva_Memoria(const MessaggioRx& messaggio, const QString& numCl
 
     QFile file(PercorsoDumpMemoria(numCliente));
     if (file.exists() && !file.remove()) return EsitoOperazione::Fallita(file.errorString());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return EsitoOperazione::Fallita(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return EsitoOperazione::Fallita(file.errorString());
     bool scritto = file.write(dati) == dati.size() && file.flush();
     QString errore = file.errorString();
     file.close();

@@ -146,7 +146,8 @@ void SerialControl::waitReading(int ms) {
             break;
         }
         if (!port_.waitForReadyRead(left)) {
-            const bool timedOut = port_.error() == QSerialPort::TimeoutError || port_.error() == QSerialPort::NoError;
+            const bool timedOut =
+                port_.error() == QSerialPort::TimeoutError || port_.error() == QSerialPort::NoError;
             port_.clearError();
             // A failing device must not turn the wait into a busy loop.
             if (!timedOut) {
@@ -175,5 +176,6 @@ void SerialControl::queueCheck() {
 }
 
 void SerialControl::raiseIfWaiting() {
-    if (threshold_ > 0 && port_.isOpen() && port_.bytesAvailable() >= threshold_) emit commEvent(kEventoRicezione);
+    if (threshold_ > 0 && port_.isOpen() && port_.bytesAvailable() >= threshold_)
+        emit commEvent(kEventoRicezione);
 }

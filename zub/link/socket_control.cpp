@@ -15,18 +15,30 @@ QString SystemText(int code) { return QString::fromLocal8Bit(std::strerror(code)
 // Socket error numbers as the link reports them (the Winsock numbers).
 int ErrorNumber(QAbstractSocket::SocketError e) {
     switch (e) {
-        case QAbstractSocket::ConnectionRefusedError: return SocketControl::kErrorRefused;
-        case QAbstractSocket::SocketTimeoutError: return SocketControl::kErrorTimedOut;
-        case QAbstractSocket::RemoteHostClosedError: return 10054;
-        case QAbstractSocket::HostNotFoundError: return 11001;
-        case QAbstractSocket::SocketAccessError: return 10013;
-        case QAbstractSocket::SocketResourceError: return 10055;
-        case QAbstractSocket::NetworkError: return 10051;
-        case QAbstractSocket::AddressInUseError: return 10048;
-        case QAbstractSocket::SocketAddressNotAvailableError: return 10049;
-        case QAbstractSocket::UnsupportedSocketOperationError: return 10047;
-        case QAbstractSocket::OperationError: return 10036;
-        default: return -1;
+        case QAbstractSocket::ConnectionRefusedError:
+            return SocketControl::kErrorRefused;
+        case QAbstractSocket::SocketTimeoutError:
+            return SocketControl::kErrorTimedOut;
+        case QAbstractSocket::RemoteHostClosedError:
+            return 10054;
+        case QAbstractSocket::HostNotFoundError:
+            return 11001;
+        case QAbstractSocket::SocketAccessError:
+            return 10013;
+        case QAbstractSocket::SocketResourceError:
+            return 10055;
+        case QAbstractSocket::NetworkError:
+            return 10051;
+        case QAbstractSocket::AddressInUseError:
+            return 10048;
+        case QAbstractSocket::SocketAddressNotAvailableError:
+            return 10049;
+        case QAbstractSocket::UnsupportedSocketOperationError:
+            return 10047;
+        case QAbstractSocket::OperationError:
+            return 10036;
+        default:
+            return -1;
     }
 }
 
@@ -76,17 +88,22 @@ SocketControl::Result SocketControl::connectTo(const QString& host, qint64 port)
     socket_.abort();
     if (error == QAbstractSocket::SocketTimeoutError || stillTrying)
         return {false, kErrorTimedOut, SystemText(ETIMEDOUT)};
-    if (error == QAbstractSocket::ConnectionRefusedError) return {false, kErrorRefused, SystemText(ECONNREFUSED)};
+    if (error == QAbstractSocket::ConnectionRefusedError)
+        return {false, kErrorRefused, SystemText(ECONNREFUSED)};
     return {false, ErrorNumber(error), text};
 }
 
 int SocketControl::state() const {
     switch (socket_.state()) {
         case QAbstractSocket::HostLookupState:
-        case QAbstractSocket::ConnectingState: return kStateConnecting;
-        case QAbstractSocket::ConnectedState: return kStateConnected;
-        case QAbstractSocket::ClosingState: return kStateClosing;
-        default: return kStateClosed;
+        case QAbstractSocket::ConnectingState:
+            return kStateConnecting;
+        case QAbstractSocket::ConnectedState:
+            return kStateConnected;
+        case QAbstractSocket::ClosingState:
+            return kStateClosing;
+        default:
+            return kStateClosed;
     }
 }
 
@@ -143,7 +160,8 @@ void SocketControl::onReadyRead() {
 void SocketControl::onError(QAbstractSocket::SocketError error) {
     // A connect reports its own failure; a wait that ends is no error; a
     // closed connection is noticed by the link watchdog.
-    if (connecting_ || error == QAbstractSocket::SocketTimeoutError || error == QAbstractSocket::RemoteHostClosedError)
+    if (connecting_ || error == QAbstractSocket::SocketTimeoutError ||
+        error == QAbstractSocket::RemoteHostClosedError)
         return;
     const int number = ErrorNumber(error);
     const QString text = socket_.errorString();

@@ -1,3 +1,5 @@
+#include "zub/link/avvio_rolt.h"
+
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -6,15 +8,14 @@
 #include <QThread>
 
 #include "support/temp_program_folder.h"
-#include "zub/link/avvio_rolt.h"
 
 namespace {
 
 // Puts the stand-in under the name rolt in the program folder.
 bool InstallaRolt(const TempProgramFolder& dir) {
     return QFile::copy(QStringLiteral(ROLT_STAND_IN), dir.file("rolt")) &&
-           QFile::setPermissions(dir.file("rolt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner);
+           QFile::setPermissions(dir.file("rolt"),
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QByteArray ArgomentiRicevuti(const TempProgramFolder& dir, int ms) {
@@ -56,8 +57,8 @@ TEST(AvviaRolt, FailuresComeBackWithTheirText) {
         const char* cliente;
         const char* lingua;
     };
-    for (const Case c : {Case{"123456", "it -xdbg"}, Case{"123456", "../it"}, Case{"12 456", "it"},
-                         Case{"-xdbg1", "it"}}) {
+    for (const Case c :
+         {Case{"123456", "it -xdbg"}, Case{"123456", "../it"}, Case{"12 456", "it"}, Case{"-xdbg1", "it"}}) {
         SCOPED_TRACE(std::string(c.cliente) + " / " + c.lingua);
         e = AvviaRolt(c.cliente, c.lingua);
         EXPECT_FALSE(e.ok);

@@ -1,3 +1,5 @@
+#include "zub/link/log_connessione.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 
 #include "support/temp_program_folder.h"
 #include "zub/frame/form_helpers.h"
-#include "zub/link/log_connessione.h"
 
 namespace {
 const QString kReport = "CLIENTE/C123456/Report";
@@ -32,7 +33,8 @@ TEST(LogConnessione, NothingIsWrittenForABadAccountOrAMissingFolder) {
     TempProgramFolder dir;
     ASSERT_TRUE(QDir().mkpath(dir.file(kReport)));
     const QString nome = Nome_File_Log(QDate(2024, 3, 5));
-    for (const QString& cliente : {QString("12345"), QString("../C123456/Report/.."), QString(), QString("1234567")}) {
+    for (const QString& cliente :
+         {QString("12345"), QString("../C123456/Report/.."), QString(), QString("1234567")}) {
         SCOPED_TRACE(cliente.toStdString());
         const EsitoOperazione e = Scrivi_Riga_Log(cliente, nome, RigaInizioConnessione(QTime(9, 5, 7)));
         EXPECT_FALSE(e.ok);

@@ -1,8 +1,8 @@
+#include "zub/link/mod_dns.h"
+
 #include <gtest/gtest.h>
 
 #include <QHostInfo>
-
-#include "zub/link/mod_dns.h"
 
 // None of these names leaves this machine: "localhost" is in the hosts file, the
 // failing names are malformed and refused by the resolver before any query.

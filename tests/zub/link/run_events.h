@@ -14,4 +14,6 @@ bool RunEventsUntil(Condition done, int ms) {
 }
 
 // Runs the event loop for ms milliseconds.
-inline void RunEventsFor(int ms) { RunEventsUntil([] { return false; }, ms); }
+inline void RunEventsFor(int ms) {
+    RunEventsUntil([] { return false; }, ms);
+}

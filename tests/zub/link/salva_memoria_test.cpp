@@ -1,3 +1,5 @@
+#include "zub/link/salva_memoria.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QFileInfo>
 
 #include "support/temp_program_folder.h"
-#include "zub/link/salva_memoria.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ const QString kDump = "CLIENTE/C123456/Report/tmp_mem.bin";
 // A reply as the receive machine leaves it: byte k of inmsg holds k * 7 + 3.
 MessaggioRx Risposta(int lunRx) {
     MessaggioRx m;
-    for (int k = 1; k <= MessaggioRx::kCapacita; ++k) m.inmsg[static_cast<std::size_t>(k)] = static_cast<uint8_t>(k * 7 + 3);
+    for (int k = 1; k <= MessaggioRx::kCapacita; ++k)
+        m.inmsg[static_cast<std::size_t>(k)] = static_cast<uint8_t>(k * 7 + 3);
     m.lun_rx = lunRx;
     return m;
 }

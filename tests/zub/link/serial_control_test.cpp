@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "zub/link/serial_control.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -11,7 +12,6 @@
 
 #include "run_events.h"
 #include "support/temp_program_folder.h"
-#include "zub/link/serial_control.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ public:
     }
     int slave() const { return slave_; }
 
-    void send(const QByteArray& bytes) const { ASSERT_EQ(::write(master_, bytes.constData(), bytes.size()), bytes.size()); }
+    void send(const QByteArray& bytes) const {
+        ASSERT_EQ(::write(master_, bytes.constData(), bytes.size()), bytes.size());
+    }
 
     // Blocks until the slave side holds input, without taking it.
     bool slaveHasInput(int ms) const {
@@ -236,7 +238,8 @@ TEST(SerialSettings, ReadsTheSettingsText) {
     const Case cases[] = {
         {"57600,N,8,1", true, 57600, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop},
         {"9600,e,7,2", true, 9600, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop},
-        {" 19200 , O , 5 , 1.5 ", true, 19200, QSerialPort::OddParity, QSerialPort::Data5, QSerialPort::OneAndHalfStop},
+        {" 19200 , O , 5 , 1.5 ", true, 19200, QSerialPort::OddParity, QSerialPort::Data5,
+         QSerialPort::OneAndHalfStop},
         {"1200,M,6,1", true, 1200, QSerialPort::MarkParity, QSerialPort::Data6, QSerialPort::OneStop},
         {"1200,S,8,1", true, 1200, QSerialPort::SpaceParity, QSerialPort::Data8, QSerialPort::OneStop},
         {"", false, 0, {}, {}, {}},

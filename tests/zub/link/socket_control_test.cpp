@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "zub/link/socket_control.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 
 #include "run_events.h"
 #include "support/temp_program_folder.h"
-#include "zub/link/socket_control.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ public:
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t len = sizeof a;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 0) != 0) return;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 0) != 0)
+            return;
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
         port_ = ntohs(a.sin_port);
         filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -90,7 +91,8 @@ protected:
     void SetUp() override {
         folder_.write("zub.ini", "[tcp]\nConnectTimeoutMs=300\n");
         QObject::connect(&tcp_, &SocketControl::dataReceived, &tcp_, [this] { ++dataEvents_; });
-        QObject::connect(&tcp_, &SocketControl::socketError, &tcp_, [this](int n, const QString&) { errors_ << n; });
+        QObject::connect(&tcp_, &SocketControl::socketError, &tcp_,
+                         [this](int n, const QString&) { errors_ << n; });
     }
 
     void connectToPeer() {
@@ -124,7 +126,8 @@ TEST_F(SocketControlTest, ConnectedLinkCarriesBytesBothWays) {
     ASSERT_TRUE(RunEventsUntil([&] { return tcp_.bytesAvailable() == 8; }, 2000));
     QByteArray got;
     EXPECT_EQ(tcp_.receive(got), 8);
-    EXPECT_EQ(got, QByteArray("\x0a\x36\x01\x2e" "more"));
+    EXPECT_EQ(got, QByteArray("\x0a\x36\x01\x2e"
+                              "more"));
     EXPECT_EQ(tcp_.bytesAvailable(), 0);
 
     tcp_.close();
