@@ -20,11 +20,16 @@ bool SenzaIntestazione(const MessaggioRx& msg) { return msg.lun_rx < kPrimoDato 
 
 StatoTabelle::TabellaZone* TabellaZone(StatoTabelle& t, uint8_t selettore) {
     switch (selettore) {
-    case SEL_STATO_ZONE_DIG: return &t.stato_zone;
-    case SEL_TAMPER_ZONE: return &t.stato_tamper_zone;
-    case SEL_BYPASS_ZONE: return &t.stato_esclus_zone;
-    case SEL_BATTBASSA_ZONE: return &t.stato_battb_zone;
-    default: return nullptr;
+        case SEL_STATO_ZONE_DIG:
+            return &t.stato_zone;
+        case SEL_TAMPER_ZONE:
+            return &t.stato_tamper_zone;
+        case SEL_BYPASS_ZONE:
+            return &t.stato_esclus_zone;
+        case SEL_BATTBASSA_ZONE:
+            return &t.stato_battb_zone;
+        default:
+            return nullptr;
     }
 }
 
@@ -38,7 +43,8 @@ std::array<uint8_t, N + 1> StatoCompleto(bool bitmap, const MessaggioRx& msg) {
         if (bitmap) {
             for (int b = 0; b < 8; ++b) {
                 const int oggetto = 8 * (k - 1) + b + 1;
-                if (oggetto <= N && Bit_Test(d, static_cast<uint8_t>(b))) lavoro[static_cast<std::size_t>(oggetto)] = 1;
+                if (oggetto <= N && Bit_Test(d, static_cast<uint8_t>(b)))
+                    lavoro[static_cast<std::size_t>(oggetto)] = 1;
             }
         } else if (d + 1 <= N) {
             lavoro[static_cast<std::size_t>(d + 1)] = 1;
@@ -49,10 +55,17 @@ std::array<uint8_t, N + 1> StatoCompleto(bool bitmap, const MessaggioRx& msg) {
 
 void Differenziale(const MessaggioRx& msg, StatoTabelle& t, uint8_t selettore, uint8_t coding) {
     switch (coding) {
-    case COD_LISTA_RESET: elabora_differenziale(0, msg, t, selettore); break;
-    case COD_DIFFERENZIALE: elabora_differenziale(5, msg, t, selettore); break;
-    case COD_LISTA_SET: elabora_differenziale(1, msg, t, selettore); break;
-    default: break;
+        case COD_LISTA_RESET:
+            elabora_differenziale(0, msg, t, selettore);
+            break;
+        case COD_DIFFERENZIALE:
+            elabora_differenziale(5, msg, t, selettore);
+            break;
+        case COD_LISTA_SET:
+            elabora_differenziale(1, msg, t, selettore);
+            break;
+        default:
+            break;
     }
 }
 
@@ -92,12 +105,14 @@ void Elabora_Zone_Complete(bool bitmap, const MessaggioRx& msg, StatoTabelle& t,
     auto* tabella = TabellaZone(t, selettore);
     if (!tabella) return;
     const auto lavoro = StatoCompleto<StatoTabelle::kZoneClassico>(bitmap, msg);
-    for (int z = 1; z <= StatoTabelle::kZoneClassico; ++z) (*tabella)[z] = lavoro[static_cast<std::size_t>(z)];
+    for (int z = 1; z <= StatoTabelle::kZoneClassico; ++z)
+        (*tabella)[z] = lavoro[static_cast<std::size_t>(z)];
 }
 
 void Elabora_OC_Complete(bool bitmap, const MessaggioRx& msg, StatoTabelle& t) {
     const auto lavoro = StatoCompleto<StatoTabelle::kUsciteClassico>(bitmap, msg);
-    for (int o = 1; o <= StatoTabelle::kUsciteClassico; ++o) t.stato_oc[o] = lavoro[static_cast<std::size_t>(o)];
+    for (int o = 1; o <= StatoTabelle::kUsciteClassico; ++o)
+        t.stato_oc[o] = lavoro[static_cast<std::size_t>(o)];
 }
 
 void Elabora_Zone(const MessaggioRx& msg, StatoTabelle& t, bool& Aggiorna_Mappa) {
@@ -127,7 +142,8 @@ void Elabora_Rele(const MessaggioRx& msg, StatoTabelle& t, bool& Aggiorna_Mappa)
     if (SenzaIntestazione(msg) || msg(7) != COD_BITMAP || NumeroDati(msg) < 1) return;
     Aggiorna_Mappa = true;
     const uint8_t d = Dato(msg, 1);
-    for (int m = 1; m <= StatoTabelle::kReleClassico; ++m) t.stato_rele[m] = Bit_Test(d, static_cast<uint8_t>(m - 1));
+    for (int m = 1; m <= StatoTabelle::kReleClassico; ++m)
+        t.stato_rele[m] = Bit_Test(d, static_cast<uint8_t>(m - 1));
 }
 
 void Elabora_Sirene(const MessaggioRx& msg, StatoTabelle& t, bool& Aggiorna_Mappa) {
@@ -135,7 +151,8 @@ void Elabora_Sirene(const MessaggioRx& msg, StatoTabelle& t, bool& Aggiorna_Mapp
     Aggiorna_Mappa = true;
     const uint8_t d = Dato(msg, 1);
     // Siren m is bit m; bit 0 is not used.
-    for (int m = 1; m <= StatoTabelle::kReleClassico; ++m) t.stato_sirene[m] = Bit_Test(d, static_cast<uint8_t>(m));
+    for (int m = 1; m <= StatoTabelle::kReleClassico; ++m)
+        t.stato_sirene[m] = Bit_Test(d, static_cast<uint8_t>(m));
 }
 
 void Elabora_Uscita_Tamper(const MessaggioRx& msg, bool& Aggiorna_Mappa) {

@@ -16,11 +16,11 @@ struct StatoSistemaX {
     // Value of stato_rele / stato_sirene for which the last phrase was produced.
     TabellaStato<uint8_t, 33> stato_rele_mem, stato_sirene_mem;
 
-    uint8_t stato_F_C = 0;      // the central's F mask
-    uint8_t stato_F_C_mem = 0;  // 1 while a non-zero mask has been reported
+    uint8_t stato_F_C = 0;              // the central's F mask
+    uint8_t stato_F_C_mem = 0;          // 1 while a non-zero mask has been reported
     uint16_t stato_ASSORBIMENTO_C = 0;  // mA, taken as an unsigned 16-bit number
-    QString stato_TENS_PSTN;    // "12,5 V" or "--,-- V"
-    QString stato_CREDITO_GSM;  // "10,50 €" or "nn,nn €"
+    QString stato_TENS_PSTN;            // "12,5 V" or "--,-- V"
+    QString stato_CREDITO_GSM;          // "10,50 €" or "nn,nn €"
     int16_t stato_SEGNALE_GSM = 0;
     uint8_t stato_GUASTO_PSTN = 0, stato_GUASTO_PSTN_mem = 0;
     uint8_t stato_GUASTO_GSM = 0, stato_GUASTO_GSM_mem = 0;

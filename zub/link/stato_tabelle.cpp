@@ -22,14 +22,31 @@ void StatoTabelle::Azzera_Stati_X() {
     stato_oc_prec.Riempi(1, kUscite, 0);
 }
 
-void StatoTabelle::Azzera_Stati_OffLine_X(int numZone, int numUscite, std::span<const uint8_t> settoriAbilitati) {
-    for (auto* t : {&stato_zone, &stato_zone_prec, &stato_tamper_zone, &stato_tamper_zone_prec,
-                    &stato_esclus_zone, &stato_esclus_zone_prec, &stato_attiva_zone, &stato_attiva_zone_prec,
-                    &stato_battb_zone, &stato_battb_zone_prec, &stato_anomalia_zone, &stato_anomalia_zone_prec,
-                    &stato_antimask_zone, &stato_antimask_zone_prec, &stato_allarme_zone,
-                    &stato_allarme_zone_prec, &stato_sopravv_zone, &stato_sopravv_zone_prec,
-                    &stato_disqualifica_zone, &stato_disqualifica_zone_prec, &stato_lentisporche_zone,
-                    &stato_lentisporche_zone_prec, &reset_allarme_zone})
+void StatoTabelle::Azzera_Stati_OffLine_X(int numZone, int numUscite,
+                                          std::span<const uint8_t> settoriAbilitati) {
+    for (auto* t : {&stato_zone,
+                    &stato_zone_prec,
+                    &stato_tamper_zone,
+                    &stato_tamper_zone_prec,
+                    &stato_esclus_zone,
+                    &stato_esclus_zone_prec,
+                    &stato_attiva_zone,
+                    &stato_attiva_zone_prec,
+                    &stato_battb_zone,
+                    &stato_battb_zone_prec,
+                    &stato_anomalia_zone,
+                    &stato_anomalia_zone_prec,
+                    &stato_antimask_zone,
+                    &stato_antimask_zone_prec,
+                    &stato_allarme_zone,
+                    &stato_allarme_zone_prec,
+                    &stato_sopravv_zone,
+                    &stato_sopravv_zone_prec,
+                    &stato_disqualifica_zone,
+                    &stato_disqualifica_zone_prec,
+                    &stato_lentisporche_zone,
+                    &stato_lentisporche_zone_prec,
+                    &reset_allarme_zone})
         t->Riempi(1, numZone, 0);
     stato_oc.Riempi(1, numUscite, 0);
     stato_oc_prec.Riempi(1, numUscite, 0);

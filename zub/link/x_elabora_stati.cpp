@@ -96,12 +96,14 @@ void X_elabora_SysVersion(const MessaggioRx& msg, VersioneProtocolloX& versione)
     int valore = 0;
     PerOgniRecord(msg, 2, [&](int p) { valore = msg(p) * 1000 + msg(p + 1); });
     // A high byte of 33 or more no longer fits: it still is a version above 1000.
-    versione.Num_XProt_Vers = static_cast<int16_t>(std::min(valore, int{std::numeric_limits<int16_t>::max()}));
+    versione.Num_XProt_Vers =
+        static_cast<int16_t>(std::min(valore, int{std::numeric_limits<int16_t>::max()}));
     versione.Ask_Byte_Zone_ADD = versione.Num_XProt_Vers >= 1000;
     ZUB_TRACE(QStringLiteral(" >> X_elabora_SysVersion : variabile Num_XProt_Vers : ") +
               QString::number(versione.Num_XProt_Vers));
-    ZUB_TRACE(versione.Ask_Byte_Zone_ADD ? QStringLiteral(" >> X_elabora_SysVersion : Ask_Byte_Zone_ADD = True ")
-                                         : QStringLiteral(" >> X_elabora_SysVersion : Ask_Byte_Zone_ADD = False "));
+    ZUB_TRACE(versione.Ask_Byte_Zone_ADD
+                  ? QStringLiteral(" >> X_elabora_SysVersion : Ask_Byte_Zone_ADD = True ")
+                  : QStringLiteral(" >> X_elabora_SysVersion : Ask_Byte_Zone_ADD = False "));
 }
 
 void X_elabora_zone(const MessaggioRx& msg, ContestoParserX& ctx) {

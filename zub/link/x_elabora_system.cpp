@@ -25,10 +25,14 @@ int LunghezzaRecord(uint8_t testa) {
 
 int ParolaTipo(int tipo) {
     switch (tipo) {
-    case 0: return 184;
-    case 1: return 195;
-    case 2: return 185;
-    default: return 194;  // type 5
+        case 0:
+            return 184;
+        case 1:
+            return 195;
+        case 2:
+            return 185;
+        default:
+            return 194;  // type 5
     }
 }
 
@@ -67,8 +71,10 @@ public:
         if (condizioni & 0x03) sis_.stato_TAMPER_G = 1;
         for (int b = 0; b < DatiPeriferica::kCondizioni; ++b) {
             const QString& frase = T(kFraseCondizione[b]);
-            Stato(Bit_Test(condizioni, static_cast<uint8_t>(b)), per_->stato_COND[static_cast<std::size_t>(b)][c],
-                  per_->stato_COND_mem[static_cast<std::size_t>(b)][c], frase, T(247) + QLatin1Char(' ') + frase);
+            Stato(Bit_Test(condizioni, static_cast<uint8_t>(b)),
+                  per_->stato_COND[static_cast<std::size_t>(b)][c],
+                  per_->stato_COND_mem[static_cast<std::size_t>(b)][c], frase,
+                  T(247) + QLatin1Char(' ') + frase);
         }
 
         if (centrale || tipo_ == 2) {
@@ -102,8 +108,8 @@ public:
         if (centrale) {
             sis_.stato_TENS_PSTN =
                 Valore(msg_(p + 7), msg_(p + 8), QStringLiteral("--,-- V"), QStringLiteral(" V"));
-            sis_.stato_CREDITO_GSM = Valore(msg_(p + 9), msg_(p + 10), QStringLiteral("nn,nn \u20AC"),
-                                            QStringLiteral(" \u20AC"));
+            sis_.stato_CREDITO_GSM =
+                Valore(msg_(p + 9), msg_(p + 10), QStringLiteral("nn,nn \u20AC"), QStringLiteral(" \u20AC"));
             sis_.stato_SEGNALE_GSM = msg_(p + 11);
             ZUB_TRACE(QStringLiteral(" >> X_elabora_SYSTEM : < stato_ASSORBIMENTO_C ") +
                       NumeroTraccia(sis_.stato_ASSORBIMENTO_C) + QStringLiteral(" >"));
@@ -158,16 +164,19 @@ private:
     }
 
     void RigaAttenzione(int n) {
-        QString riga = amb_.ora.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + T(ParolaTipo(tipo_));
+        QString riga =
+            amb_.ora.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + T(ParolaTipo(tipo_));
         if (tipo_ != 0) riga += QLatin1Char(' ') + QString::number(n);
         riga += QStringLiteral(" : ") + testo_;
         per_->stato_ATTENZIONE_STRINGA[a_] = riga;
         if (tipo_ == 0)
             ZUB_TRACE(QStringLiteral(" >> X_elabora_SYSTEM : < StatoPeriferica(TipoPeriferica)."
-                                     "stato_ATTENZIONE_STRINGA(0) :") + riga);
+                                     "stato_ATTENZIONE_STRINGA(0) :") +
+                      riga);
         else
             ZUB_TRACE(QStringLiteral(" >> X_elabora_SYSTEM : < StatoPeriferica(TipoPeriferica)."
-                                     "stato_ATTENZIONE_STRINGA(NumPeriferica): ") + riga);
+                                     "stato_ATTENZIONE_STRINGA(NumPeriferica): ") +
+                      riga);
         if (sink_.Info_Aperto()) sink_.AggiungiInfoList(riga);
         if (amb_.EmailEventiTecnici == 1) sink_.AggiungiTestoEmail(QLatin1Char('\n') + riga);
     }

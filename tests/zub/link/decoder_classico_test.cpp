@@ -1,10 +1,11 @@
+#include "zub/link/decoder_classico.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "messaggi_prova.h"
 #include "zub/link/codici_protocollo.h"
-#include "zub/link/decoder_classico.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ struct CasoZone {
     const char* nome;
     uint8_t coding;
     std::vector<uint8_t> dati;
-    std::vector<int> prima;   // zones set before the message
-    std::vector<int> dopo;    // zones set after it, among 1..700
+    std::vector<int> prima;  // zones set before the message
+    std::vector<int> dopo;   // zones set after it, among 1..700
 };
 
 TEST(DecoderClassico, ZoneCodings) {
@@ -148,10 +149,18 @@ TEST(DecoderClassico, OtherCodingsAndMissingDataChangeNothing) {
         bool aggiorna = false;
         const auto m = MessaggioClassico(GET_STATO, c.selettore, c.coding, c.dati);
         switch (c.selettore) {
-        case SEL_USCITA_RELE: Elabora_Rele(m, t, aggiorna); break;
-        case SEL_USCITA_SIRENE: Elabora_Sirene(m, t, aggiorna); break;
-        case SEL_USCITA_TAMPER: Elabora_Uscita_Tamper(m, aggiorna); break;
-        default: Elabora_Settori(m, t, aggiorna); break;
+            case SEL_USCITA_RELE:
+                Elabora_Rele(m, t, aggiorna);
+                break;
+            case SEL_USCITA_SIRENE:
+                Elabora_Sirene(m, t, aggiorna);
+                break;
+            case SEL_USCITA_TAMPER:
+                Elabora_Uscita_Tamper(m, aggiorna);
+                break;
+            default:
+                Elabora_Settori(m, t, aggiorna);
+                break;
         }
         EXPECT_FALSE(aggiorna) << c.nome;
         for (int i = 1; i <= 5; ++i) {

@@ -1,10 +1,10 @@
+#include "zub/link/stato_tabelle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
-
-#include "zub/link/stato_tabelle.h"
 
 namespace {
 
@@ -12,18 +12,29 @@ using Zone = StatoTabelle::TabellaZone StatoTabelle::*;
 
 // Every zone table and twin, in one list.
 const std::vector<Zone>& TutteLeZone() {
-    static const std::vector<Zone> zone = {
-        &StatoTabelle::stato_zone, &StatoTabelle::stato_zone_prec, &StatoTabelle::stato_tamper_zone,
-        &StatoTabelle::stato_tamper_zone_prec, &StatoTabelle::stato_esclus_zone,
-        &StatoTabelle::stato_esclus_zone_prec, &StatoTabelle::stato_attiva_zone,
-        &StatoTabelle::stato_attiva_zone_prec, &StatoTabelle::stato_battb_zone,
-        &StatoTabelle::stato_battb_zone_prec, &StatoTabelle::stato_anomalia_zone,
-        &StatoTabelle::stato_anomalia_zone_prec, &StatoTabelle::stato_antimask_zone,
-        &StatoTabelle::stato_antimask_zone_prec, &StatoTabelle::stato_allarme_zone,
-        &StatoTabelle::stato_allarme_zone_prec, &StatoTabelle::stato_sopravv_zone,
-        &StatoTabelle::stato_sopravv_zone_prec, &StatoTabelle::stato_disqualifica_zone,
-        &StatoTabelle::stato_disqualifica_zone_prec, &StatoTabelle::stato_lentisporche_zone,
-        &StatoTabelle::stato_lentisporche_zone_prec, &StatoTabelle::reset_allarme_zone};
+    static const std::vector<Zone> zone = {&StatoTabelle::stato_zone,
+                                           &StatoTabelle::stato_zone_prec,
+                                           &StatoTabelle::stato_tamper_zone,
+                                           &StatoTabelle::stato_tamper_zone_prec,
+                                           &StatoTabelle::stato_esclus_zone,
+                                           &StatoTabelle::stato_esclus_zone_prec,
+                                           &StatoTabelle::stato_attiva_zone,
+                                           &StatoTabelle::stato_attiva_zone_prec,
+                                           &StatoTabelle::stato_battb_zone,
+                                           &StatoTabelle::stato_battb_zone_prec,
+                                           &StatoTabelle::stato_anomalia_zone,
+                                           &StatoTabelle::stato_anomalia_zone_prec,
+                                           &StatoTabelle::stato_antimask_zone,
+                                           &StatoTabelle::stato_antimask_zone_prec,
+                                           &StatoTabelle::stato_allarme_zone,
+                                           &StatoTabelle::stato_allarme_zone_prec,
+                                           &StatoTabelle::stato_sopravv_zone,
+                                           &StatoTabelle::stato_sopravv_zone_prec,
+                                           &StatoTabelle::stato_disqualifica_zone,
+                                           &StatoTabelle::stato_disqualifica_zone_prec,
+                                           &StatoTabelle::stato_lentisporche_zone,
+                                           &StatoTabelle::stato_lentisporche_zone_prec,
+                                           &StatoTabelle::reset_allarme_zone};
     return zone;
 }
 
@@ -76,8 +87,8 @@ TEST(StatoTabelle, ClassicResetTouchesOnlyItsRanges) {
     StatoTabelle t = TuttoAUno();
     t.Azzera_Stati();
 
-    for (Zone z : {&StatoTabelle::stato_zone, &StatoTabelle::stato_tamper_zone, &StatoTabelle::stato_battb_zone,
-                   &StatoTabelle::stato_esclus_zone}) {
+    for (Zone z : {&StatoTabelle::stato_zone, &StatoTabelle::stato_tamper_zone,
+                   &StatoTabelle::stato_battb_zone, &StatoTabelle::stato_esclus_zone}) {
         EXPECT_EQ((t.*z)[1], 0);
         EXPECT_EQ((t.*z)[88], 0);
         EXPECT_EQ((t.*z)[89], 1);

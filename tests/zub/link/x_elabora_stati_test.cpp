@@ -1,3 +1,5 @@
+#include "zub/link/x_elabora_stati.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 
 #include "messaggi_prova.h"
 #include "zub/link/codici_protocollo.h"
-#include "zub/link/x_elabora_stati.h"
 
 namespace {
 
@@ -16,13 +17,9 @@ TEST(XElaboraSysVersion, LastRecordWins) {
         bool zoneAdd;
     };
     const Caso casi[] = {
-        {{}, 0, false},
-        {{1, 2}, 1002, true},
-        {{0, 255}, 255, false},
-        {{1, 2, 0, 5}, 5, false},
-        {{1, 0}, 1000, true},
-        {{1, 2, 0}, 1002, true},    // a lone trailing byte is no record
-        {{40, 0}, 32767, true},     // too large for 16 bits: still a recent panel
+        {{}, 0, false},         {{1, 2}, 1002, true},    {{0, 255}, 255, false}, {{1, 2, 0, 5}, 5, false},
+        {{1, 0}, 1000, true},   {{1, 2, 0}, 1002, true},  // a lone trailing byte is no record
+        {{40, 0}, 32767, true},                           // too large for 16 bits: still a recent panel
     };
     for (const auto& c : casi) {
         VersioneProtocolloX v{123, true};
@@ -156,7 +153,8 @@ TEST_F(XParser, AChangeOfAnotherKindConfirmsNothing) {
 
 TEST_F(XParser, BadZoneNumbersAndCutRecordsAreLeftOut) {
     // Zone 0, zone 701, then zone 6, then two bytes of a cut record for zone 7.
-    X_elabora_zone(RispostaX(AGE_ZONE, {0x00, 0x00, 0x01, 0x02, 0xBD, 0x01, 0x00, 0x06, 0x01, 0x00, 0x07}), ctx);
+    X_elabora_zone(RispostaX(AGE_ZONE, {0x00, 0x00, 0x01, 0x02, 0xBD, 0x01, 0x00, 0x06, 0x01, 0x00, 0x07}),
+                   ctx);
     EXPECT_EQ(t.stato_zone[6], 1);
     EXPECT_EQ(t.stato_zone[7], 0);
     EXPECT_EQ(t.stato_zone[0], 0);

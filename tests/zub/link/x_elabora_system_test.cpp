@@ -1,3 +1,5 @@
+#include "zub/link/x_elabora_system.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -6,7 +8,6 @@
 #include "messaggi_prova.h"
 #include "zub/frame/run_state.h"
 #include "zub/link/codici_protocollo.h"
-#include "zub/link/x_elabora_system.h"
 
 namespace {
 
