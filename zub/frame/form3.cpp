@@ -175,6 +175,7 @@ void Form3::SSApri_Click() {
     SSPanel1_->show();
     ClienteStato().ClienteNuovo = false;
     SSFrmRis_Video_->hide();
+    txtFileCliente_->setFocus();
 }
 
 void Form3::SSNuovo_Click() {
@@ -184,6 +185,7 @@ void Form3::SSNuovo_Click() {
     SSFrmRis_Video_->show();
     Ris_Video_->setCurrentIndex(0);
     Ris_Video_Click();
+    txtFileCliente_->setFocus();
 }
 
 void Form3::Ris_Video_Click() { ClienteStato().RisoluzioneVideo = Ris_Video_->currentText(); }
