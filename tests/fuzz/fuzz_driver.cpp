@@ -53,18 +53,21 @@ void Mutate(std::vector<uint8_t>& v, std::mt19937& rng, std::size_t maxLen) {
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) {
         switch (rng() % 4) {
-        case 0:
-            if (!v.empty()) v[pick(v.size())] ^= static_cast<uint8_t>(1 + rng() % 255);
-            break;
-        case 1:
-            if (v.size() < maxLen) v.insert(v.begin() + static_cast<std::ptrdiff_t>(pick(v.size() + 1)), static_cast<uint8_t>(rng()));
-            break;
-        case 2:
-            if (!v.empty()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(pick(v.size())));
-            break;
-        default:
-            if (!v.empty()) v[pick(v.size())] = static_cast<uint8_t>(rng() % 16);  // small values: lengths, counts
-            break;
+            case 0:
+                if (!v.empty()) v[pick(v.size())] ^= static_cast<uint8_t>(1 + rng() % 255);
+                break;
+            case 1:
+                if (v.size() < maxLen)
+                    v.insert(v.begin() + static_cast<std::ptrdiff_t>(pick(v.size() + 1)),
+                             static_cast<uint8_t>(rng()));
+                break;
+            case 2:
+                if (!v.empty()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(pick(v.size())));
+                break;
+            default:
+                if (!v.empty())
+                    v[pick(v.size())] = static_cast<uint8_t>(rng() % 16);  // small values: lengths, counts
+                break;
         }
     }
 }
@@ -94,7 +97,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long n = 0;
     for (; runs < 0 || n < runs; ++n) {
-        if (seconds > 0 && (n & 63) == 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds)) break;
+        if (seconds > 0 && (n & 63) == 0 &&
+            std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
+            break;
         if (g_input.empty() || rng() % 3 == 0) {
             // mostly short inputs, now and then a long one
             const std::size_t len = std::min<std::size_t>(maxLen, rng() % (std::size_t{1} << (rng() % 13)));

@@ -14,8 +14,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 constexpr std::size_t kMaxLettura = 64 * 1024;
-constexpr uint8_t kCodici[] = {AGE_OC, AGE_SETT, AGE_ZONE, AGE_ZONE_ADD, AGE_ERR_ESCLS, AGE_ERR_ACCEN,
-                               AGE_ERR_USCOC, AGE_LOGIN, AGE_SYSTEM, AGE_MEM, AGE_SYSVERSION};
+constexpr uint8_t kCodici[] = {AGE_OC,        AGE_SETT,      AGE_ZONE,      AGE_ZONE_ADD,
+                               AGE_ERR_ESCLS, AGE_ERR_ACCEN, AGE_ERR_USCOC, AGE_LOGIN,
+                               AGE_SYSTEM,    AGE_MEM,       AGE_SYSVERSION};
 
 class Ingresso {
 public:
@@ -41,38 +42,42 @@ std::vector<Lettura> Copione(Ingresso& in) {
         Lettura& l = letture.back();
         const uint8_t op = in.Byte();
         switch (op % 7) {
-        case 0: {  // raw bytes
-            for (int n = in.Byte() % 32; n > 0; --n) l.bytes.push_back(in.Byte());
-            break;
-        }
-        case 1:
-        case 2: {  // a frame with a good CRC, unless the op says otherwise
-            const uint8_t scelta = in.Byte();
-            const uint8_t codice = scelta < 0xC0 ? kCodici[scelta % std::size(kCodici)] : scelta < 0xE0 ? AGE_FINE_PACCHETTO : scelta;
-            Bytes payload{codice, in.Byte(), in.Byte(), in.Byte()};
-            const int dati = in.Byte() % (kPayloadMassimo - 3);
-            const uint8_t riempi = in.Byte();
-            for (int i = 0; i < dati; ++i) payload.push_back(in.Finito() ? static_cast<uint8_t>(riempi + i) : in.Byte());
-            ultimo = Componi_Pacchetto(payload);
-            if (op & 0x80) ultimo[ultimo.size() - 1 - (op & 1)] ^= 0x40;
-            l.bytes.insert(l.bytes.end(), ultimo.begin(), ultimo.end());
-            break;
-        }
-        case 3: {  // the last frame again, many times: long bursts
-            for (int n = in.Byte(); n > 0 && l.bytes.size() < kMaxLettura; --n) l.bytes.insert(l.bytes.end(), ultimo.begin(), ultimo.end());
-            break;
-        }
-        case 4: {  // an end frame
-            const Bytes fine = Componi_Pacchetto(Bytes{AGE_FINE_PACCHETTO, in.Byte(), 0, 0});
-            l.bytes.insert(l.bytes.end(), fine.begin(), fine.end());
-            break;
-        }
-        case 5:  // the next receive event
-            letture.emplace_back();
-            continue;  // l refers to the old read
-        default:  // a piece ends here
-            l.tagli.push_back(l.bytes.size());
-            break;
+            case 0: {  // raw bytes
+                for (int n = in.Byte() % 32; n > 0; --n) l.bytes.push_back(in.Byte());
+                break;
+            }
+            case 1:
+            case 2: {  // a frame with a good CRC, unless the op says otherwise
+                const uint8_t scelta = in.Byte();
+                const uint8_t codice = scelta < 0xC0   ? kCodici[scelta % std::size(kCodici)]
+                                       : scelta < 0xE0 ? AGE_FINE_PACCHETTO
+                                                       : scelta;
+                Bytes payload{codice, in.Byte(), in.Byte(), in.Byte()};
+                const int dati = in.Byte() % (kPayloadMassimo - 3);
+                const uint8_t riempi = in.Byte();
+                for (int i = 0; i < dati; ++i)
+                    payload.push_back(in.Finito() ? static_cast<uint8_t>(riempi + i) : in.Byte());
+                ultimo = Componi_Pacchetto(payload);
+                if (op & 0x80) ultimo[ultimo.size() - 1 - (op & 1)] ^= 0x40;
+                l.bytes.insert(l.bytes.end(), ultimo.begin(), ultimo.end());
+                break;
+            }
+            case 3: {  // the last frame again, many times: long bursts
+                for (int n = in.Byte(); n > 0 && l.bytes.size() < kMaxLettura; --n)
+                    l.bytes.insert(l.bytes.end(), ultimo.begin(), ultimo.end());
+                break;
+            }
+            case 4: {  // an end frame
+                const Bytes fine = Componi_Pacchetto(Bytes{AGE_FINE_PACCHETTO, in.Byte(), 0, 0});
+                l.bytes.insert(l.bytes.end(), fine.begin(), fine.end());
+                break;
+            }
+            case 5:  // the next receive event
+                letture.emplace_back();
+                continue;  // l refers to the old read
+            default:       // a piece ends here
+                l.tagli.push_back(l.bytes.size());
+                break;
         }
         if (l.bytes.size() > kMaxLettura) l.bytes.resize(kMaxLettura);
     }
@@ -83,21 +88,21 @@ void Controlla(const RicezioneZb& rx, ReadResult esito) {
     const MessaggioRx& m = rx.messaggio();
     FUZZ_CHECK(m.lun_rx >= 0 && m.lun_rx <= MessaggioRx::kCapacita);
     switch (esito) {
-    case ReadResult::Message:
-        FUZZ_CHECK(rx.tipoLink() == Protocollo_Classico);
-        FUZZ_CHECK(m.lun_rx >= 7 && m.lun_rx <= 254 && m(2) == 0x36);
-        break;
-    case ReadResult::BurstComplete:
-        FUZZ_CHECK(rx.tipoLink() == Protocollo_X && rx.FinePacchettoX());
-        FUZZ_CHECK(m.lun_rx == 0 || (m.lun_rx >= 7 && m(2) == 0x36 && CodiceRispostaAccettato(m(4))));
-        break;
-    case ReadResult::BurstDropped:
-        FUZZ_CHECK(rx.dropCause() != DropCause::None);
-        [[fallthrough]];
-    default:
-        FUZZ_CHECK(m.lun_rx == 0);
-        FUZZ_CHECK(!rx.FinePacchettoX() && !rx.SecondoPacchettoX() && !rx.ContinuaPacchettoX());
-        break;
+        case ReadResult::Message:
+            FUZZ_CHECK(rx.tipoLink() == Protocollo_Classico);
+            FUZZ_CHECK(m.lun_rx >= 7 && m.lun_rx <= 254 && m(2) == 0x36);
+            break;
+        case ReadResult::BurstComplete:
+            FUZZ_CHECK(rx.tipoLink() == Protocollo_X && rx.FinePacchettoX());
+            FUZZ_CHECK(m.lun_rx == 0 || (m.lun_rx >= 7 && m(2) == 0x36 && CodiceRispostaAccettato(m(4))));
+            break;
+        case ReadResult::BurstDropped:
+            FUZZ_CHECK(rx.dropCause() != DropCause::None);
+            [[fallthrough]];
+        default:
+            FUZZ_CHECK(m.lun_rx == 0);
+            FUZZ_CHECK(!rx.FinePacchettoX() && !rx.SecondoPacchettoX() && !rx.ContinuaPacchettoX());
+            break;
     }
 }
 
@@ -113,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } else {
         Lettura l;
         l.bytes.assign(data + 1, data + size);
-        for (std::size_t t = data[0] >> 2; t > 0 && t < l.bytes.size(); t += 1 + (t * 7) % 23) l.tagli.push_back(t);
+        for (std::size_t t = data[0] >> 2; t > 0 && t < l.bytes.size(); t += 1 + (t * 7) % 23)
+            l.tagli.push_back(t);
         letture.push_back(l);
     }
 
@@ -133,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
         FUZZ_CHECK(intera.read(l.bytes) == esito);
         FUZZ_CHECK(intera.messaggio().lun_rx == aPezzi.messaggio().lun_rx);
-        for (int k = 1; k <= aPezzi.messaggio().lun_rx; ++k) FUZZ_CHECK(intera.messaggio()(k) == aPezzi.messaggio()(k));
+        for (int k = 1; k <= aPezzi.messaggio().lun_rx; ++k)
+            FUZZ_CHECK(intera.messaggio()(k) == aPezzi.messaggio()(k));
         if (esito == ReadResult::Message || esito == ReadResult::BurstComplete) {
             aPezzi.clearMessage();
             intera.clearMessage();

@@ -13,8 +13,8 @@ struct CasellaRichieste {
     uint8_t comandoTP = TP_CMD_NOACTION;
     // Zone or output number minus 1, arming mode (classic: group * 10 + mode) or event number.
     int16_t ParametroComando = 0;
-    uint8_t SettoreComando = 0;  // protocol X arming: sector 1..64
-    uint8_t comandoTPX = 0;      // kind of the pending operator command
+    uint8_t SettoreComando = 0;                   // protocol X arming: sector 1..64
+    uint8_t comandoTPX = 0;                       // kind of the pending operator command
     std::array<uint8_t, kCapacita + 1> outmsg{};  // index 0 unused
     uint8_t lung_tx = 0;                          // 0 = nothing to send
 };

@@ -9,7 +9,7 @@ inline constexpr int Protocollo_X = 1;
 
 // Request codes: the values of comandoTP.
 inline constexpr uint8_t TP_CMD_NOACTION = 0;
-inline constexpr uint8_t TP_CMD_IDLE = 1;       // classic
+inline constexpr uint8_t TP_CMD_IDLE = 1;  // classic
 inline constexpr uint8_t TP_CMD_LOGIN = 2;
 inline constexpr uint8_t TP_CMD_LOGOUT = 3;
 inline constexpr uint8_t TP_CMD_ESCLS = 4;      // zone bypass toggle
@@ -42,20 +42,20 @@ inline constexpr uint8_t AGE_SYSVERSION = 0x8B;
 // The reply codes that open or continue a burst (AGE_FINE_PACCHETTO ends it).
 constexpr bool CodiceRispostaAccettato(uint8_t codice) {
     switch (codice) {
-    case AGE_OC:
-    case AGE_SETT:
-    case AGE_ZONE:
-    case AGE_ZONE_ADD:
-    case AGE_ERR_ESCLS:
-    case AGE_ERR_ACCEN:
-    case AGE_ERR_USCOC:
-    case AGE_LOGIN:
-    case AGE_SYSTEM:
-    case AGE_MEM:
-    case AGE_SYSVERSION:
-        return true;
-    default:
-        return false;
+        case AGE_OC:
+        case AGE_SETT:
+        case AGE_ZONE:
+        case AGE_ZONE_ADD:
+        case AGE_ERR_ESCLS:
+        case AGE_ERR_ACCEN:
+        case AGE_ERR_USCOC:
+        case AGE_LOGIN:
+        case AGE_SYSTEM:
+        case AGE_MEM:
+        case AGE_SYSVERSION:
+            return true;
+        default:
+            return false;
     }
 }
 

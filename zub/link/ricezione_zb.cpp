@@ -102,155 +102,155 @@ void RicezioneZb::drop(DropCause cause) {
 // Length, sync and byte 2 are the same in both families.
 void RicezioneZb::header(uint8_t b) {
     switch (stato_zb_) {
-    case ZB_LUNG:
-        lun_pacc_ = b;
-        stato_zb_ = ZB_SYNC;
-        break;
-    case ZB_SYNC:
-        if (b != kSincronismoPacchetto) {
-            lun_pacc_ = b;  // the byte may be the next frame's length
-        } else if (lun_pacc_ >= kLunghezzaMinimaPacchetto) {
-            crc_zb_ = 0xFFFF;
-            Calcola_CRC(crc_zb_, lun_pacc_);
-            Calcola_CRC(crc_zb_, b);
-            stato_zb_ = ZB_BYTE2;
-        } else {
-            msg_.lun_rx = 0;
-            stato_zb_ = ZB_LUNG;
-        }
-        break;
-    case ZB_BYTE2:
-        msg_.inmsg[1] = static_cast<uint8_t>(lun_pacc_ - 2);
-        msg_.inmsg[2] = kSincronismoPacchetto;
-        msg_.inmsg[3] = b;
-        Calcola_CRC(crc_zb_, b);
-        stato_zb_ = ZB_CATG;
-        break;
-    default:
-        break;
-    }
-}
-
-void RicezioneZb::byteClassico(uint8_t b) {
-    switch (stato_zb_) {
-    case ZB_LUNG:
-    case ZB_SYNC:
-    case ZB_BYTE2:
-        header(b);
-        break;
-    case ZB_CATG:
-        msg_.inmsg[4] = b;
-        cont_rx_ = 5;
-        Calcola_CRC(crc_zb_, b);
-        stato_zb_ = ZB_BYTE4;
-        break;
-    case ZB_BYTE4:
-    case ZB_BYTE5:
-    case ZB_BYTE6:
-    case ZB_DATI:
-        if (stato_zb_ == ZB_DATI && cont_rx_ >= lun_pacc_) {
-            if (b == (crc_zb_ >> 8)) {
-                stato_zb_ = ZB_CRCL;
+        case ZB_LUNG:
+            lun_pacc_ = b;
+            stato_zb_ = ZB_SYNC;
+            break;
+        case ZB_SYNC:
+            if (b != kSincronismoPacchetto) {
+                lun_pacc_ = b;  // the byte may be the next frame's length
+            } else if (lun_pacc_ >= kLunghezzaMinimaPacchetto) {
+                crc_zb_ = 0xFFFF;
+                Calcola_CRC(crc_zb_, lun_pacc_);
+                Calcola_CRC(crc_zb_, b);
+                stato_zb_ = ZB_BYTE2;
             } else {
                 msg_.lun_rx = 0;
                 stato_zb_ = ZB_LUNG;
             }
             break;
-        }
-        msg_.inmsg[static_cast<std::size_t>(cont_rx_)] = b;  // cont_rx < L <= 255
-        ++cont_rx_;
-        Calcola_CRC(crc_zb_, b);
-        stato_zb_ = stato_zb_ == ZB_DATI ? ZB_DATI : static_cast<StatoZb>(stato_zb_ + 1);
-        break;
-    case ZB_CRCL:
-        if (b == (crc_zb_ & 0xFF)) {
-            msg_.lun_rx = cont_rx_ - 1;
-            stopped_ = true;  // one message per read
-        } else {
-            msg_.lun_rx = 0;
-        }
-        stato_zb_ = ZB_LUNG;
-        break;
+        case ZB_BYTE2:
+            msg_.inmsg[1] = static_cast<uint8_t>(lun_pacc_ - 2);
+            msg_.inmsg[2] = kSincronismoPacchetto;
+            msg_.inmsg[3] = b;
+            Calcola_CRC(crc_zb_, b);
+            stato_zb_ = ZB_CATG;
+            break;
+        default:
+            break;
+    }
+}
+
+void RicezioneZb::byteClassico(uint8_t b) {
+    switch (stato_zb_) {
+        case ZB_LUNG:
+        case ZB_SYNC:
+        case ZB_BYTE2:
+            header(b);
+            break;
+        case ZB_CATG:
+            msg_.inmsg[4] = b;
+            cont_rx_ = 5;
+            Calcola_CRC(crc_zb_, b);
+            stato_zb_ = ZB_BYTE4;
+            break;
+        case ZB_BYTE4:
+        case ZB_BYTE5:
+        case ZB_BYTE6:
+        case ZB_DATI:
+            if (stato_zb_ == ZB_DATI && cont_rx_ >= lun_pacc_) {
+                if (b == (crc_zb_ >> 8)) {
+                    stato_zb_ = ZB_CRCL;
+                } else {
+                    msg_.lun_rx = 0;
+                    stato_zb_ = ZB_LUNG;
+                }
+                break;
+            }
+            msg_.inmsg[static_cast<std::size_t>(cont_rx_)] = b;  // cont_rx < L <= 255
+            ++cont_rx_;
+            Calcola_CRC(crc_zb_, b);
+            stato_zb_ = stato_zb_ == ZB_DATI ? ZB_DATI : static_cast<StatoZb>(stato_zb_ + 1);
+            break;
+        case ZB_CRCL:
+            if (b == (crc_zb_ & 0xFF)) {
+                msg_.lun_rx = cont_rx_ - 1;
+                stopped_ = true;  // one message per read
+            } else {
+                msg_.lun_rx = 0;
+            }
+            stato_zb_ = ZB_LUNG;
+            break;
     }
 }
 
 void RicezioneZb::byteX(uint8_t b) {
     switch (stato_zb_) {
-    case ZB_LUNG:
-    case ZB_BYTE2:
-        header(b);
-        break;
-    case ZB_SYNC:
-        // Between the frames of a burst nothing may be skipped: a lost frame would go unnoticed.
-        if (SecondoPacchettoX_ && (b != kSincronismoPacchetto || lun_pacc_ < kLunghezzaMinimaPacchetto)) {
-            drop(DropCause::Sequence);
+        case ZB_LUNG:
+        case ZB_BYTE2:
+            header(b);
             break;
-        }
-        header(b);
-        break;
-    case ZB_CATG:
-        if (b == AGE_FINE_PACCHETTO && (LenBuffer_ <= kLetturaSoloFine || PacchettoValido_)) {
-            FinePacchettoX_ = true;
-            stopped_ = true;  // the end frame's tail and anything after it are not examined
-            break;
-        }
-        if (CodiceRispostaAccettato(b)) {
-            PacchettoValido_ = true;
-            if (SecondoPacchettoX_) {
-                ContinuaPacchettoX_ = true;
-                ++NumPacc_;
-            } else {
-                msg_.inmsg[4] = b;
+        case ZB_SYNC:
+            // Between the frames of a burst nothing may be skipped: a lost frame would go unnoticed.
+            if (SecondoPacchettoX_ && (b != kSincronismoPacchetto || lun_pacc_ < kLunghezzaMinimaPacchetto)) {
+                drop(DropCause::Sequence);
+                break;
             }
-        } else if (b == AGE_FINE_PACCHETTO) {
-            stato_zb_ = ZB_SYNC;  // not an end here: hunt for the next frame
+            header(b);
             break;
-        } else {
-            skipFrame_ = true;  // checked by its CRC, then left out of the reply
-        }
-        cont_rx_ = 5;
-        Calcola_CRC(crc_zb_, b);
-        stato_zb_ = ZB_BYTE4;
-        break;
-    case ZB_BYTE4:
-    case ZB_BYTE5:
-    case ZB_BYTE6:
-    case ZB_DATI:
-        if (stato_zb_ == ZB_DATI && cont_rx_ >= lun_pacc_) {
-            if (b == (crc_zb_ >> 8))
-                stato_zb_ = ZB_CRCL;
-            else
-                drop(DropCause::Crc);
-            break;
-        }
-        if (!skipFrame_) {
-            if (!ContinuaPacchettoX_) {
-                msg_.inmsg[static_cast<std::size_t>(cont_rx_)] = b;  // cont_rx < L <= 255
-            } else if (stato_zb_ == ZB_DATI) {
-                if (msg_.lun_rx >= MessaggioRx::kCapacita) {
-                    drop(DropCause::Oversize);
-                    break;
+        case ZB_CATG:
+            if (b == AGE_FINE_PACCHETTO && (LenBuffer_ <= kLetturaSoloFine || PacchettoValido_)) {
+                FinePacchettoX_ = true;
+                stopped_ = true;  // the end frame's tail and anything after it are not examined
+                break;
+            }
+            if (CodiceRispostaAccettato(b)) {
+                PacchettoValido_ = true;
+                if (SecondoPacchettoX_) {
+                    ContinuaPacchettoX_ = true;
+                    ++NumPacc_;
+                } else {
+                    msg_.inmsg[4] = b;
                 }
-                ++msg_.lun_rx;
-                msg_.inmsg[static_cast<std::size_t>(msg_.lun_rx)] = b;
+            } else if (b == AGE_FINE_PACCHETTO) {
+                stato_zb_ = ZB_SYNC;  // not an end here: hunt for the next frame
+                break;
+            } else {
+                skipFrame_ = true;  // checked by its CRC, then left out of the reply
             }
-        }
-        ++cont_rx_;
-        Calcola_CRC(crc_zb_, b);
-        stato_zb_ = stato_zb_ == ZB_DATI ? ZB_DATI : static_cast<StatoZb>(stato_zb_ + 1);
-        break;
-    case ZB_CRCL:
-        if (b != (crc_zb_ & 0xFF)) {
-            drop(DropCause::Crc);
+            cont_rx_ = 5;
+            Calcola_CRC(crc_zb_, b);
+            stato_zb_ = ZB_BYTE4;
             break;
-        }
-        if (skipFrame_) {
-            skipFrame_ = false;
-        } else {
-            SecondoPacchettoX_ = true;
-            if (!ContinuaPacchettoX_) msg_.lun_rx = cont_rx_ - 1;
-        }
-        stato_zb_ = ZB_LUNG;
-        break;
+        case ZB_BYTE4:
+        case ZB_BYTE5:
+        case ZB_BYTE6:
+        case ZB_DATI:
+            if (stato_zb_ == ZB_DATI && cont_rx_ >= lun_pacc_) {
+                if (b == (crc_zb_ >> 8))
+                    stato_zb_ = ZB_CRCL;
+                else
+                    drop(DropCause::Crc);
+                break;
+            }
+            if (!skipFrame_) {
+                if (!ContinuaPacchettoX_) {
+                    msg_.inmsg[static_cast<std::size_t>(cont_rx_)] = b;  // cont_rx < L <= 255
+                } else if (stato_zb_ == ZB_DATI) {
+                    if (msg_.lun_rx >= MessaggioRx::kCapacita) {
+                        drop(DropCause::Oversize);
+                        break;
+                    }
+                    ++msg_.lun_rx;
+                    msg_.inmsg[static_cast<std::size_t>(msg_.lun_rx)] = b;
+                }
+            }
+            ++cont_rx_;
+            Calcola_CRC(crc_zb_, b);
+            stato_zb_ = stato_zb_ == ZB_DATI ? ZB_DATI : static_cast<StatoZb>(stato_zb_ + 1);
+            break;
+        case ZB_CRCL:
+            if (b != (crc_zb_ & 0xFF)) {
+                drop(DropCause::Crc);
+                break;
+            }
+            if (skipFrame_) {
+                skipFrame_ = false;
+            } else {
+                SecondoPacchettoX_ = true;
+                if (!ContinuaPacchettoX_) msg_.lun_rx = cont_rx_ - 1;
+            }
+            stato_zb_ = ZB_LUNG;
+            break;
     }
 }

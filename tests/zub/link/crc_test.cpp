@@ -1,9 +1,10 @@
+#include "zub/link/crc.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frame_bytes.h"
-#include "zub/link/crc.h"
 
 namespace {
 uint16_t CrcTesto(const std::string& testo) {

@@ -1,7 +1,8 @@
+#include "zub/link/pacchetto.h"
+
 #include <gtest/gtest.h>
 
 #include "frame_bytes.h"
-#include "zub/link/pacchetto.h"
 
 TEST(Pacchetto, FramesThePayload) {
     const struct {
@@ -37,6 +38,7 @@ TEST(Pacchetto, FramesTheMailbox) {
 }
 
 TEST(Pacchetto, TraceText) {
-    EXPECT_EQ(Bytes_Esadecimali(Hex("08 36 00 61 00 00 00 C0 88")), QStringLiteral("08 36 00 61 00 00 00 C0 88 "));
+    EXPECT_EQ(Bytes_Esadecimali(Hex("08 36 00 61 00 00 00 C0 88")),
+              QStringLiteral("08 36 00 61 00 00 00 C0 88 "));
     EXPECT_EQ(Bytes_Esadecimali({}), QString());
 }

@@ -11,8 +11,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr uint8_t kCodici[] = {AGE_OC, AGE_SETT, AGE_ZONE, AGE_ZONE_ADD, AGE_ERR_ESCLS, AGE_ERR_ACCEN,
-                               AGE_ERR_USCOC, AGE_LOGIN, AGE_SYSTEM, AGE_MEM, AGE_SYSVERSION};
+constexpr uint8_t kCodici[] = {AGE_OC,        AGE_SETT,      AGE_ZONE,      AGE_ZONE_ADD,
+                               AGE_ERR_ESCLS, AGE_ERR_ACCEN, AGE_ERR_USCOC, AGE_LOGIN,
+                               AGE_SYSTEM,    AGE_MEM,       AGE_SYSVERSION};
 
 struct Burst {
     struct Pezzo {
@@ -39,7 +40,8 @@ struct Burst {
             if (p.risposta) risposte.push_back(&p);
         Bytes m{static_cast<uint8_t>(fine[0] - 2), 0x36, fine[2], risposte[da]->codice};
         m.insert(m.end(), risposte[da]->testa.begin(), risposte[da]->testa.end());
-        for (std::size_t i = da; i <= a; ++i) m.insert(m.end(), risposte[i]->dati.begin(), risposte[i]->dati.end());
+        for (std::size_t i = da; i <= a; ++i)
+            m.insert(m.end(), risposte[i]->dati.begin(), risposte[i]->dati.end());
         return m;
     }
     std::size_t Risposte() const {
@@ -101,7 +103,8 @@ public:
         rx.beginRead(static_cast<int>(lettura.size()));
         std::size_t i = 0;
         while (i < lettura.size()) {
-            const std::size_t n = std::min<std::size_t>(lettura.size() - i, static_cast<std::size_t>(Tra(1, 64)));
+            const std::size_t n =
+                std::min<std::size_t>(lettura.size() - i, static_cast<std::size_t>(Tra(1, 64)));
             rx.feed(std::span(lettura).subspan(i, n));
             i += n;
         }
@@ -143,7 +146,8 @@ TEST(RicezioneCasuale, GoodBurstsInRandomPieces) {
     for (int giro = 0; giro < 1500; ++giro) {
         const Burst b = g.NuovoBurst();
         const ReadResult esito = g.Leggi(rx, b.Lettura());
-        const bool entra = b.Atteso(0, b.Risposte() - 1).size() <= static_cast<std::size_t>(MessaggioRx::kCapacita);
+        const bool entra =
+            b.Atteso(0, b.Risposte() - 1).size() <= static_cast<std::size_t>(MessaggioRx::kCapacita);
         if (!entra) {
             EXPECT_EQ(esito, ReadResult::BurstDropped) << giro;
             continue;
@@ -159,8 +163,10 @@ TEST(RicezioneCasuale, DamagedBurstsNeverPassForAnotherReply) {
     RicezioneZb rx;
     for (int giro = 0; giro < 4000; ++giro) {
         Burst b = g.NuovoBurst();
-        while (b.Atteso(0, b.Risposte() - 1).size() > static_cast<std::size_t>(MessaggioRx::kCapacita)) b = g.NuovoBurst();
-        const std::size_t quale = static_cast<std::size_t>(g.Tra(0, static_cast<int>(b.pezzi.size())));  // size = end frame
+        while (b.Atteso(0, b.Risposte() - 1).size() > static_cast<std::size_t>(MessaggioRx::kCapacita))
+            b = g.NuovoBurst();
+        const std::size_t quale =
+            static_cast<std::size_t>(g.Tra(0, static_cast<int>(b.pezzi.size())));  // size = end frame
         Bytes& frame = quale < b.pezzi.size() ? b.pezzi[quale].frame : b.fine;
         const std::size_t pos = static_cast<std::size_t>(g.Tra(0, static_cast<int>(frame.size()) - 1));
         const int danno = g.Tra(0, 2);
@@ -182,8 +188,8 @@ TEST(RicezioneCasuale, DamagedBurstsNeverPassForAnotherReply) {
         }
         const ReadResult esito = g.Leggi(rx, b.Lettura());
         ControllaInvarianti(rx, esito);
-        const std::string caso = "round " + std::to_string(giro) + " frame " + std::to_string(quale) + " pos " +
-                                 std::to_string(pos) + " damage " + std::to_string(danno);
+        const std::string caso = "round " + std::to_string(giro) + " frame " + std::to_string(quale) +
+                                 " pos " + std::to_string(pos) + " damage " + std::to_string(danno);
         if (esito != ReadResult::BurstComplete) continue;
 
         const bool suFine = quale == b.pezzi.size();
@@ -217,7 +223,10 @@ TEST(RicezioneCasuale, RandomBytes) {
             for (auto& b : lettura) {
                 // lean towards the bytes the machine cares about
                 const int k = g.Tra(0, 9);
-                b = k == 0 ? 0x36 : k == 1 ? AGE_FINE_PACCHETTO : k == 2 ? static_cast<uint8_t>(g.Tra(7, 12)) : g.Byte();
+                b = k == 0   ? 0x36
+                    : k == 1 ? AGE_FINE_PACCHETTO
+                    : k == 2 ? static_cast<uint8_t>(g.Tra(7, 12))
+                             : g.Byte();
             }
             const ReadResult esito = g.Leggi(rx, lettura);
             ControllaInvarianti(rx, esito);

@@ -1,10 +1,11 @@
+#include "zub/link/ricezione_zb.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
 #include "frame_bytes.h"
 #include "zub/link/pacchetto.h"
-#include "zub/link/ricezione_zb.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ TEST(RicezioneX, OneReplyAndItsEnd) {
 
 TEST(RicezioneX, ZoneReplyFromTheWire) {
     RicezioneZb rx;
-    const QByteArray lettura = QByteArray::fromHex("1136002E070000000101000204000381C805" "0836005407000000" "4A0F");
+    const QByteArray lettura = QByteArray::fromHex(
+        "1136002E070000000101000204000381C805"
+        "0836005407000000"
+        "4A0F");
     ASSERT_EQ(rx.read(lettura), ReadResult::BurstComplete);
     EXPECT_EQ(rx.messaggio().lun_rx, 0x11 - 1);
     EXPECT_EQ(rx.messaggio()(4), AGE_ZONE);
@@ -57,8 +61,9 @@ TEST(RicezioneX, ZoneReplyFromTheWire) {
 TEST(RicezioneX, FramesOfOneBurstAreJoined) {
     // the further frames' code and bytes 4..6 are not stored, their data follow
     RicezioneZb rx;
-    const Bytes lettura = Frame(AGE_MEM, 7, Hex("01 02 03"), 0x11, 0x12) + Frame(AGE_MEM, 9, Hex("04 05"), 0x21) +
-                          Frame(AGE_MEM, 9, Hex("06"), 0, 0x33) + Componi_Pacchetto(Hex("54 07 00 00 AA BB"));
+    const Bytes lettura = Frame(AGE_MEM, 7, Hex("01 02 03"), 0x11, 0x12) +
+                          Frame(AGE_MEM, 9, Hex("04 05"), 0x21) + Frame(AGE_MEM, 9, Hex("06"), 0, 0x33) +
+                          Componi_Pacchetto(Hex("54 07 00 00 AA BB"));
     ASSERT_EQ(rx.read(lettura), ReadResult::BurstComplete);
     // an end frame of L 10: inmsg(1) = 8, the byte a memory dump starts with
     EXPECT_EQ(HexText(Messaggio(rx)), "08 36 00 89 07 11 12 01 02 03 04 05 06");
@@ -115,7 +120,8 @@ TEST(RicezioneX, ShortestFrames) {
 }
 
 TEST(RicezioneX, FedInPieces) {
-    const Bytes lettura = Hex("13") + Frame(AGE_OC, 7, Hex("00 01 01 00 02 00")) + Frame(AGE_OC, 7, Hex("00 03 01")) + Fine();
+    const Bytes lettura =
+        Hex("13") + Frame(AGE_OC, 7, Hex("00 01 01 00 02 00")) + Frame(AGE_OC, 7, Hex("00 03 01")) + Fine();
     RicezioneZb intero;
     ASSERT_EQ(intero.read(lettura), ReadResult::BurstComplete);
     for (std::size_t pezzo : {1u, 2u, 3u, 5u, 11u}) {
@@ -193,7 +199,8 @@ TEST(RicezioneX, FrameOfUnknownCodeIsLeftOut) {
     ASSERT_EQ(rx.read(lettura), ReadResult::BurstComplete);
     EXPECT_EQ(HexText(Messaggio(rx)), "06 36 00 2E 07 00 00 00 01 01 00 02 04");
     // before the first reply, too
-    ASSERT_EQ(rx.read(Frame(0x70, 7, Hex("AA")) + Frame(AGE_ZONE, 7, Hex("00 03 01")) + Fine()), ReadResult::BurstComplete);
+    ASSERT_EQ(rx.read(Frame(0x70, 7, Hex("AA")) + Frame(AGE_ZONE, 7, Hex("00 03 01")) + Fine()),
+              ReadResult::BurstComplete);
     EXPECT_EQ(HexText(Messaggio(rx)), "06 36 00 2E 07 00 00 00 03 01");
 }
 
@@ -251,7 +258,8 @@ TEST(RicezioneClassico, OneMessagePerRead) {
         {"idle", idle, "06 36 00 07 00 00 00"},
         {"two messages: the first only", idle + login, "06 36 00 07 00 00 00"},
         {"garbage first", Hex("05 36 FF 00") + login, "07 36 00 01 00 14 00 00"},
-        {"bad CRC, then a good message", Hex("08 36 00 07 00 00 00 61 05") + login, "07 36 00 01 00 14 00 00"},
+        {"bad CRC, then a good message", Hex("08 36 00 07 00 00 00 61 05") + login,
+         "07 36 00 01 00 14 00 00"},
         {"bad CRC high", Hex("08 36 00 07 00 00 00 62 04"), ""},
         {"cut short", Bytes(login.begin(), login.end() - 1), ""},
         {"class 0x54 is a class like any other", Hex("08 36 00 54 00 00 00 3A E8"), "06 36 00 54 00 00 00"},
@@ -267,7 +275,8 @@ TEST(RicezioneClassico, OneMessagePerRead) {
 
 TEST(RicezioneClassico, ZoneBitmap) {
     RicezioneZb rx(Protocollo_Classico);
-    ASSERT_EQ(rx.read(Hex("13 36 00 01 00 01 04 05 00 00 00 00 00 00 00 00 00 00 CC CA")), ReadResult::Message);
+    ASSERT_EQ(rx.read(Hex("13 36 00 01 00 01 04 05 00 00 00 00 00 00 00 00 00 00 CC CA")),
+              ReadResult::Message);
     EXPECT_EQ(rx.messaggio().lun_rx, 0x13 - 1);
     EXPECT_EQ(rx.messaggio()(6), SEL_STATO_ZONE_DIG);
     EXPECT_EQ(rx.messaggio()(7), COD_BITMAP);

@@ -1,10 +1,11 @@
+#include "zub/link/richieste.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "frame_bytes.h"
 #include "zub/link/pacchetto.h"
-#include "zub/link/richieste.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST(Richieste, EveryEncodingOfBothFamilies) {
     };
     const Riga righe[] = {
         // protocol X
-        {X, TP_CMD_LOGIN, 0, 0, 7, 0, "51 00 00 00 01 02 03 04 05 06 00", "0F 36 00 51 00 00 00 01 02 03 04 05 06 00 D7 36"},
+        {X, TP_CMD_LOGIN, 0, 0, 7, 0, "51 00 00 00 01 02 03 04 05 06 00",
+         "0F 36 00 51 00 00 00 01 02 03 04 05 06 00 D7 36"},
         {X, TP_CMD_LOGOUT, 0, 0, 7, 0, "52 07 00 00", "08 36 00 52 07 00 00 E0 A9"},
         {X, TP_CMD_LOGOUT, 0, 0, 0, 0, "52 01 00 00", "08 36 00 52 01 00 00 80 6F"},
         {X, TP_CMD_ESCLS, 299, 0, 7, 0, "44 07 00 00 01 2C 01", "0B 36 00 44 07 00 00 01 2C 01 3A 5D"},
@@ -75,8 +77,10 @@ TEST(Richieste, EveryEncodingOfBothFamilies) {
         // classic (decimal in the tables, hexadecimal here)
         {C, TP_CMD_IDLE, 0, 0, 0, 0, "07 00 00 00", "08 36 00 07 00 00 00 61 04"},
         {C, TP_CMD_PROT_VERS, 0, 0, 0, 0, "07 00 01 00 01 01", "0A 36 00 07 00 01 00 01 01 2A 4C"},
-        {C, TP_CMD_LOGIN, 0, 0, 0, 0, "02 00 14 00 01 02 03 04 05 06 02", "0F 36 00 02 00 14 00 01 02 03 04 05 06 02 00 EA"},
-        {C, TP_CMD_LOGOUT, 0, 0, 0, 0, "02 00 14 00 00 00 00 00 00 00 00", "0F 36 00 02 00 14 00 00 00 00 00 00 00 00 84 E0"},
+        {C, TP_CMD_LOGIN, 0, 0, 0, 0, "02 00 14 00 01 02 03 04 05 06 02",
+         "0F 36 00 02 00 14 00 01 02 03 04 05 06 02 00 EA"},
+        {C, TP_CMD_LOGOUT, 0, 0, 0, 0, "02 00 14 00 00 00 00 00 00 00 00",
+         "0F 36 00 02 00 14 00 00 00 00 00 00 00 00 84 E0"},
         {C, TP_CMD_ESCLS, 0, 0, 0, 0, "02 00 03 08 00", "09 36 00 02 00 03 08 00 EE B4"},
         {C, TP_CMD_ESCLS, 0, 0, 0, 1, "02 00 03 06 00", "09 36 00 02 00 03 06 00 E0 B4"},
         {C, TP_CMD_ESCLS, 87, 0, 0, 0, "02 00 03 08 57", ""},
@@ -93,8 +97,11 @@ TEST(Richieste, EveryEncodingOfBothFamilies) {
         banco.casella.ParametroComando = r.parametro;
         banco.casella.SettoreComando = r.settore;
         const int elemento = r.tipo == X ? r.parametro + 1 : (r.parametro & 0xFF) + 1;
-        if (r.comando == TP_CMD_ESCLS) banco.stato_esclus_zone[static_cast<std::size_t>(elemento)] = static_cast<uint8_t>(r.statoElemento);
-        if (r.comando == TP_CMD_USCOC) banco.stato_oc[static_cast<std::size_t>(elemento)] = static_cast<uint8_t>(r.statoElemento);
+        if (r.comando == TP_CMD_ESCLS)
+            banco.stato_esclus_zone[static_cast<std::size_t>(elemento)] =
+                static_cast<uint8_t>(r.statoElemento);
+        if (r.comando == TP_CMD_USCOC)
+            banco.stato_oc[static_cast<std::size_t>(elemento)] = static_cast<uint8_t>(r.statoElemento);
         const std::string caso = Nome_comandoTP(r.comando).toStdString() + " " + std::to_string(r.parametro) +
                                  (r.tipo == X ? " X" : " classic");
 
@@ -104,7 +111,8 @@ TEST(Richieste, EveryEncodingOfBothFamilies) {
             EXPECT_EQ(HexText(Componi_Pacchetto(banco.casella)), r.frame) << caso;
         }
         EXPECT_EQ(banco.casella.comandoTP, r.comando) << "the builder never clears it";
-        const uint8_t sessioneAttesa = (r.tipo == X && r.comando == TP_CMD_LOGOUT && r.sessione == 0) ? 1 : r.sessione;
+        const uint8_t sessioneAttesa =
+            (r.tipo == X && r.comando == TP_CMD_LOGOUT && r.sessione == 0) ? 1 : r.sessione;
         EXPECT_EQ(banco.NumeroSessione, sessioneAttesa) << caso;
     }
 }
@@ -117,7 +125,8 @@ TEST(Richieste, ClassicArmingTable) {
             banco.casella.comandoTP = TP_CMD_ACCEN;
             banco.casella.ParametroComando = static_cast<int16_t>(gruppo * 10 + unita);
             ASSERT_TRUE(Costruisci_Richiesta(banco.casella, banco.contesto, banco.NumeroSessione));
-            EXPECT_EQ(banco.Payload(), (std::vector<uint8_t>{2, 0, 5, 0, static_cast<uint8_t>(gruppo), static_cast<uint8_t>(modo)}))
+            EXPECT_EQ(banco.Payload(), (std::vector<uint8_t>{2, 0, 5, 0, static_cast<uint8_t>(gruppo),
+                                                             static_cast<uint8_t>(modo)}))
                 << banco.casella.ParametroComando;
         }
 }
@@ -175,11 +184,9 @@ TEST(Richieste, LoginCarriesDigitValues) {
         const char* codice;
         const char* cifre;
     } casi[] = {
-        {"123456", "01 02 03 04 05 06"},
-        {"90817", "09 00 08 01 07 00"},  // a missing sixth character gives 0
-        {"1x3 56", "01 00 03 00 05 06"},  // a non-digit gives 0
-        {"", "00 00 00 00 00 00"},
-        {"1234567", "01 02 03 04 05 06"},
+        {"123456", "01 02 03 04 05 06"}, {"90817", "09 00 08 01 07 00"},  // a missing sixth character gives 0
+        {"1x3 56", "01 00 03 00 05 06"},                                  // a non-digit gives 0
+        {"", "00 00 00 00 00 00"},       {"1234567", "01 02 03 04 05 06"},
     };
     for (const auto& c : casi)
         for (int tipo : {X, C}) {
