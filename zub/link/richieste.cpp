@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kZoneTabella = 700;
-constexpr int kUsciteTabella = 250;
+constexpr int kZoneTabella = StatoTabelle::kZone;
+constexpr int kUsciteTabella = StatoTabelle::kUscite;
 
 void Scrivi(CasellaRichieste& casella, std::initializer_list<int> bytes) {
     int i = 0;
@@ -13,9 +13,12 @@ void Scrivi(CasellaRichieste& casella, std::initializer_list<int> bytes) {
     casella.lung_tx = static_cast<uint8_t>(i);
 }
 
-uint8_t Stato(std::span<const uint8_t> tabella, int n) {
-    return (n >= 0 && static_cast<std::size_t>(n) < tabella.size()) ? tabella[static_cast<std::size_t>(n)]
-                                                                    : 0;
+// Callers check the numbers against the tables first.
+uint8_t Esclusa(const ContestoRichiesta& ctx, int zona) {
+    return ctx.tabelle ? ctx.tabelle->stato_esclus_zone[zona] : 0;
+}
+uint8_t Uscita(const ContestoRichiesta& ctx, int uscita) {
+    return ctx.tabelle ? ctx.tabelle->stato_oc[uscita] : 0;
 }
 
 // Character i (1..6) of the connection code as its digit value; 0 for anything else.
@@ -41,13 +44,13 @@ bool Costruisci_X(CasellaRichieste& c, const ContestoRichiesta& ctx, uint8_t& Nu
         case TP_CMD_ESCLS: {
             const int z = c.ParametroComando + 1;
             if (z < 1 || z > kZoneTabella) return false;
-            Scrivi(c, {0x44, S, 0, 0, z >> 8, z, Stato(ctx.stato_esclus_zone, z) == 1 ? 0 : 1});
+            Scrivi(c, {0x44, S, 0, 0, z >> 8, z, Esclusa(ctx, z) == 1 ? 0 : 1});
             return true;
         }
         case TP_CMD_USCOC: {
             const int o = c.ParametroComando + 1;
             if (o < 1 || o > kUsciteTabella) return false;
-            Scrivi(c, {0x46, S, 0, 0, o >> 8, o, Stato(ctx.stato_oc, o) == 1 ? 0 : 1});
+            Scrivi(c, {0x46, S, 0, 0, o >> 8, o, Uscita(ctx, o) == 1 ? 0 : 1});
             return true;
         }
         case TP_CMD_ACCEN:
@@ -104,14 +107,14 @@ bool Costruisci_Classico(CasellaRichieste& c, const ContestoRichiesta& ctx) {
             return true;
         case TP_CMD_ESCLS: {
             const int z0 = c.ParametroComando & 0xFF;
-            const int cod = Stato(ctx.stato_esclus_zone, z0 + 1) == 1 ? COD_LISTA_RESET : COD_LISTA_SET;
+            const int cod = Esclusa(ctx, z0 + 1) == 1 ? COD_LISTA_RESET : COD_LISTA_SET;
             Scrivi(c, {SET_COMANDO, 0, SEL_BYPASS_ZONE, cod, z0});
             return true;
         }
         case TP_CMD_USCOC: {
             const int o0 = c.ParametroComando & 0xFF;
             if (o0 + 1 > kUsciteTabella) return false;
-            const int cod = Stato(ctx.stato_oc, o0 + 1) == 1 ? COD_LISTA_RESET : COD_LISTA_SET;
+            const int cod = Uscita(ctx, o0 + 1) == 1 ? COD_LISTA_RESET : COD_LISTA_SET;
             Scrivi(c, {SET_COMANDO, 0, SEL_USCITA_OC_DIG, cod, o0});
             return true;
         }

@@ -1,18 +1,17 @@
 #pragma once
 #include <QString>
 #include <cstdint>
-#include <span>
 
 #include "zub/link/casella_richieste.h"
+#include "zub/link/stato_tabelle.h"
 
 // What the request builder reads besides the mailbox.
 struct ContestoRichiesta {
     int TipoLink = Protocollo_Classico;
     QString CodiceConnessione;     // six digits
     uint8_t SettoriAssociati = 0;  // classic login: sectors associated with the PC
-    // The toggles read the current state, tables numbered from 1 (index 0 unused).
-    std::span<const uint8_t> stato_esclus_zone;  // zones 1..700
-    std::span<const uint8_t> stato_oc;           // outputs 1..250
+    // The bypass and output toggles read stato_esclus_zone and stato_oc; none reads as all 0.
+    const StatoTabelle* tabelle = nullptr;
 };
 
 // tmrCMD's encoding of comandoTP into outmsg(1..lung_tx) in the customer's

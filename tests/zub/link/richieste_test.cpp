@@ -10,8 +10,7 @@
 namespace {
 
 struct Banco {
-    std::array<uint8_t, 701> stato_esclus_zone{};
-    std::array<uint8_t, 251> stato_oc{};
+    StatoTabelle tabelle;
     CasellaRichieste casella;
     ContestoRichiesta contesto;
     uint8_t NumeroSessione = 7;
@@ -20,8 +19,7 @@ struct Banco {
         contesto.TipoLink = tipoLink;
         contesto.CodiceConnessione = QStringLiteral("123456");
         contesto.SettoriAssociati = 0x02;
-        contesto.stato_esclus_zone = stato_esclus_zone;
-        contesto.stato_oc = stato_oc;
+        contesto.tabelle = &tabelle;
     }
     std::vector<uint8_t> Payload() const {
         return {casella.outmsg.begin() + 1, casella.outmsg.begin() + 1 + casella.lung_tx};
@@ -98,10 +96,9 @@ TEST(Richieste, EveryEncodingOfBothFamilies) {
         banco.casella.SettoreComando = r.settore;
         const int elemento = r.tipo == X ? r.parametro + 1 : (r.parametro & 0xFF) + 1;
         if (r.comando == TP_CMD_ESCLS)
-            banco.stato_esclus_zone[static_cast<std::size_t>(elemento)] =
-                static_cast<uint8_t>(r.statoElemento);
+            banco.tabelle.stato_esclus_zone[elemento] = static_cast<uint8_t>(r.statoElemento);
         if (r.comando == TP_CMD_USCOC)
-            banco.stato_oc[static_cast<std::size_t>(elemento)] = static_cast<uint8_t>(r.statoElemento);
+            banco.tabelle.stato_oc[elemento] = static_cast<uint8_t>(r.statoElemento);
         const std::string caso = Nome_comandoTP(r.comando).toStdString() + " " + std::to_string(r.parametro) +
                                  (r.tipo == X ? " X" : " classic");
 
@@ -204,4 +201,14 @@ TEST(Richieste, CodeNamesForTheTrace) {
     EXPECT_EQ(Nome_comandoTP(TP_CMD_NOACTION), QStringLiteral("TP_CMD_NOACTION"));
     EXPECT_EQ(Nome_comandoTP(TP_ASK_SYSVERSION), QStringLiteral("TP_ASK_SYSVERSION"));
     EXPECT_EQ(Nome_comandoTP(77), QStringLiteral("77"));
+}
+
+TEST(Richieste, WithoutTablesEveryElementReadsAsOff) {
+    Banco banco(X);
+    banco.tabelle.stato_esclus_zone[5] = 1;
+    banco.contesto.tabelle = nullptr;
+    banco.casella.comandoTP = TP_CMD_ESCLS;
+    banco.casella.ParametroComando = 4;
+    ASSERT_TRUE(Costruisci_Richiesta(banco.casella, banco.contesto, banco.NumeroSessione));
+    EXPECT_EQ(HexText(banco.Payload()), "44 07 00 00 00 05 01");
 }
