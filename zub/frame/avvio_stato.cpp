@@ -1,0 +1,6 @@
+#include "avvio_stato.h"
+
+StatoAvvio& Avvio() {
+    static StatoAvvio stato;
+    return stato;
+}

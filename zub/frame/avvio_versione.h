@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+struct VersioneZub {
+    int major = 0;
+    int minor = 0;
+    int revisione = 0;
+};
+
+// "V <major>.<minor><suffix>": a revision starting with 2, 4, 6 or 8 reads as
+// a letter (a, b, p, w), its third digit from the right and, unless its last
+// two digits are "00", "r" and those two digits; any other revision is written
+// whole. 5.0.6512 gives "V 5.0p5r12".
+QString EtichettaVersione(const VersioneZub& versione);

@@ -1,0 +1,48 @@
+#include "istanza_unica.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QUuid>
+
+#include "common/program_folder.h"
+
+IstanzaUnica::IstanzaUnica() = default;
+IstanzaUnica::~IstanzaUnica() = default;
+
+QString IstanzaUnica::Cartella() { return CartellaProgramma() + QStringLiteral("/.zub_istanze"); }
+
+bool IstanzaUnica::AltraIstanzaAttiva() const {
+    const QDir cartella(Cartella());
+    for (const QString& nome : cartella.entryList({QStringLiteral("zub-*.lock")}, QDir::Files)) {
+        if (nome == nomeFile_) continue;
+        QLockFile altro(cartella.filePath(nome));
+        // Only a dead owner makes a lock stale, never its age: a copy may run for months.
+        altro.setStaleLockTime(0);
+        if (altro.tryLock(0)) {
+            altro.unlock();  // left by a copy that died: removed
+            continue;
+        }
+        if (altro.error() == QLockFile::LockFailedError) return true;
+    }
+    return false;
+}
+
+bool IstanzaUnica::Registra() {
+    if (Registrata()) return true;
+    if (!QDir().mkpath(Cartella())) return false;
+    // One file per copy, so several manager copies can be registered at once.
+    nomeFile_ = QStringLiteral("zub-%1-%2.lock")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+    auto lock = std::make_unique<QLockFile>(QDir(Cartella()).filePath(nomeFile_));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        nomeFile_.clear();
+        return false;
+    }
+    lock_ = std::move(lock);
+    return true;
+}
+
+bool IstanzaUnica::Registrata() const { return lock_ && lock_->isLocked(); }

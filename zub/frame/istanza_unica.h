@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+// Every running zub of a program folder registers itself with a lock file of
+// its own in <program>/.zub_istanze, whatever its switches, so that a copy
+// that must run alone sees all the others. A lock left by a copy that died is
+// stale and does not count.
+class IstanzaUnica {
+public:
+    IstanzaUnica();
+    ~IstanzaUnica();
+    IstanzaUnica(const IstanzaUnica&) = delete;
+    IstanzaUnica& operator=(const IstanzaUnica&) = delete;
+
+    // Another registered copy is running (this one's own lock does not count).
+    bool AltraIstanzaAttiva() const;
+    // Registers this copy until the object goes; false when the lock cannot be taken.
+    bool Registra();
+    bool Registrata() const;
+
+    static QString Cartella();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    QString nomeFile_;
+};
