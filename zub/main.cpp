@@ -1,10 +1,8 @@
 #include <QApplication>
 
-#include "zub/frame/run_state.h"
+#include "zub/frame/avvio.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ParametriRigaComando();
-    Carica_Lingua_Zub();
-    return 0;
+    return EseguiZub({ZUB_VERSION_MAJOR, ZUB_VERSION_MINOR, ZUB_VERSION_PATCH});
 }
