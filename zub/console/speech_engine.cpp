@@ -1,8 +1,9 @@
 #include "speech_engine.h"
 
+#include <espeak-ng/speak_lib.h>
+
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <espeak-ng/speak_lib.h>
 
 namespace SpeechEngine {
 

@@ -1,11 +1,12 @@
 #include "speech_voice.h"
 
+#include <espeak-ng/speak_lib.h>
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QMediaDevices>
 #include <algorithm>
 #include <cmath>
-#include <espeak-ng/speak_lib.h>
 
 #include "zub/console/audio_formats.h"
 #include "zub/console/speech_engine.h"

@@ -15,7 +15,8 @@ bool CreaCartelleAvi(const QString& numCliente) {
     // Only inside an existing customer folder: a missing one is not made up here.
     if (!QDir(cliente).exists()) return false;
     bool ok = true;
-    for (const char* sotto : {"/Avi", "/Avi/AviTmp", "/Avi/AviMail"}) ok = QDir().mkpath(cliente + QLatin1String(sotto)) && ok;
+    for (const char* sotto : {"/Avi", "/Avi/AviTmp", "/Avi/AviMail"})
+        ok = QDir().mkpath(cliente + QLatin1String(sotto)) && ok;
     return ok;
 }
 

@@ -14,8 +14,8 @@
 #include "zub/frame/run_state.h"
 
 Form1::Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       versione_(versione),
       rigaComando_(rigaComando),
       istanza_(std::make_unique<IstanzaUnica>()) {

@@ -169,8 +169,8 @@ public:
     bool AttesaLOGOUT = false;
     ZubTimer* TmrLogout = nullptr;
     void AzzeraStatoRicezione();
-    void PremutoTastoONLine();
-    void PremutoTastoOFFLineManuale();
+    void OnLineStandIn();
+    void OffLineStandIn();
     void TmrLogout_Timer();
 
 protected:

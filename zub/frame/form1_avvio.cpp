@@ -29,8 +29,9 @@ EsitoAvvio Form1::Load() {
     avvio.CaricamentoInCorso = true;
     zub.ModoManager = false;
     ParametriRigaComando(rigaComando_, zub);
-    ZUB_TRACE(QStringLiteral(" >> ParametriRigaComando : cliente ") + zub.NumCliente + QStringLiteral(" lingua ") +
-              zub.CodiceLingua + (zub.ModoManager ? QStringLiteral(" manager") : QString()));
+    ZUB_TRACE(QStringLiteral(" >> ParametriRigaComando : cliente ") + zub.NumCliente +
+              QStringLiteral(" lingua ") + zub.CodiceLingua +
+              (zub.ModoManager ? QStringLiteral(" manager") : QString()));
     Carica_Lingua_Zub();
     Imposta_Testi_Form();
     if (zub.ModoManager) CreaCartellaInfoZub();
@@ -63,8 +64,8 @@ EsitoAvvio Form1::Load() {
     cmdMEM->setVisible(protocolloX);
     NumMem->setVisible(protocolloX);
 
-    QString titolo = zub.ModoManager ? QStringLiteral("C") + zub.NumCliente
-                                     : QStringLiteral("Zub ") + EtichettaVersione;
+    QString titolo =
+        zub.ModoManager ? QStringLiteral("C") + zub.NumCliente : QStringLiteral("Zub ") + EtichettaVersione;
     SSPanel3->show();
     CMDUscite->show();
     SSCommand[5]->setEnabled(true);
@@ -116,9 +117,9 @@ void Form1::StatoOffLine() {
     SSCommand[0]->setEnabled(true);
     SSCommand[4]->setEnabled(false);
     SSCommand[2]->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSblocco, txtAccount, cmdblocco, Cmdrefresh, ResetAllarmi, cmdMEM,
-                                                      NumMem, EscRecZona, NumZona, AttDisOC, NumOC, AccON, AccHO, AccAR,
-                                                      AccPE, AccOFF, NumSett})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmdSblocco, txtAccount, cmdblocco, Cmdrefresh, ResetAllarmi, cmdMEM, NumMem, EscRecZona, NumZona,
+             AttDisOC, NumOC, AccON, AccHO, AccAR, AccPE, AccOFF, NumSett})
         w->setEnabled(false);
     ssTastierino->hide();
     Image1->hide();

@@ -25,7 +25,9 @@ T* Crea(QWidget* contenitore, const QString& nome) {
     return w;
 }
 
-QString Nome(const char* nome, int indice) { return QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(indice); }
+QString Nome(const char* nome, int indice) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(indice);
+}
 
 QLabel* CreaPannello(QWidget* contenitore, const QString& nome) {
     auto* p = Crea<QLabel>(contenitore, nome);
@@ -53,7 +55,8 @@ void Form1::CreaControlli() {
 void Form1::CreaColonna() {
     SSPanel1 = CreaPannello(this, QStringLiteral("SSPanel1"));
     SSPanel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    for (int i = 0; i < int(SSCommand.size()); ++i) SSCommand[i] = Crea<QPushButton>(SSPanel1, Nome("SSCommand", i));
+    for (int i = 0; i < int(SSCommand.size()); ++i)
+        SSCommand[i] = Crea<QPushButton>(SSPanel1, Nome("SSCommand", i));
     // The viewers wait for the start-up.
     SSCommand[5]->setEnabled(false);
     CMDMappe = Crea<QPushButton>(SSPanel1, QStringLiteral("CMDMappe"));
@@ -82,7 +85,8 @@ void Form1::CreaPagine() {
         LblDesc_Mappa[k]->setWordWrap(true);
         LblDesc_Mappa[k]->hide();
     }
-    for (int i = 0; i < int(SSCmdConfig.size()); ++i) SSCmdConfig[i] = Crea<QPushButton>(SSPnConfig, Nome("SSCmdConfig", i));
+    for (int i = 0; i < int(SSCmdConfig.size()); ++i)
+        SSCmdConfig[i] = Crea<QPushButton>(SSPnConfig, Nome("SSCmdConfig", i));
 
     // The system boxes of the relays page; the relays tab places them.
     SSPnGSM = CreaPannello(SSPnUscite, QStringLiteral("SSPnGSM"));

@@ -89,7 +89,8 @@ void Form1::Ris_Resize() {
     Posiziona(CMDMappe, l.CMDMappe);
     Posiziona(CMDSettori, l.CMDSettori);
     Posiziona(CMDUscite, l.CMDUscite);
-    for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite, SSPnInfo, SSPnConfig}) Posiziona(pagina, l.Pagina);
+    for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite, SSPnInfo, SSPnConfig})
+        Posiziona(pagina, l.Pagina);
     SSPnInfo->hide();
     for (int i = 0; i < int(SSCmdConfig.size()); ++i) Posiziona(SSCmdConfig[i], l.SSCmdConfig[i]);
 
@@ -110,8 +111,8 @@ void Form1::Ris_Resize() {
 }
 
 void Form1::RidisegnoPanelloMappe(const std::uint8_t& NumMappeUtilizzate, const bool& LeggiDaForm) {
-    const PannelloMappe p =
-        CalcolaPannelloMappe(NumMappeUtilizzate, LeggiDaForm ? DescrizioniMapManager() : DescrizioniCliente());
+    const PannelloMappe p = CalcolaPannelloMappe(
+        NumMappeUtilizzate, LeggiDaForm ? DescrizioniMapManager() : DescrizioniCliente());
     for (int k = 0; k < kPulsantiMappa; ++k) {
         const auto& b = p.pulsanti[k];
         cmdMappa[k]->hide();
@@ -149,7 +150,8 @@ void Form1::Form1_Resize() {
     const StatoAvvio& a = Avvio();
     if (isMinimized() || a.CaricamentoInCorso || PannelloConfigAperto) return;
     if (a.DimensioniFinestraAltezza <= 0 || a.DimensioniFinestraLarghezza <= 0) return;
-    if (a.DimensioniFinestraAltezza == AltezzaTwips() && a.DimensioniFinestraLarghezza == LarghezzaTwips()) return;
+    if (a.DimensioniFinestraAltezza == AltezzaTwips() && a.DimensioniFinestraLarghezza == LarghezzaTwips())
+        return;
     ImpostaDimensioniTwips(a.DimensioniFinestraAltezza, a.DimensioniFinestraLarghezza);
 }
 

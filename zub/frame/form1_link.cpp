@@ -5,16 +5,16 @@
 #include "zub/frame/zub_timer.h"
 
 void Form1::SSCommand_Click(int Index) {
-    if (Index == 0) PremutoTastoONLine();
-    if (Index == 4) PremutoTastoOFFLineManuale();
+    if (Index == 0) OnLineStandIn();
+    if (Index == 4) OffLineStandIn();
 }
 
 // The receive state and the request mailbox belong to the link.
 void Form1::AzzeraStatoRicezione() {}
 
-void Form1::PremutoTastoONLine() { ZUB_TRACE(QStringLiteral(" >> ON LINE : collegamento non disponibile")); }
+void Form1::OnLineStandIn() { ZUB_TRACE(QStringLiteral(" >> ON LINE : collegamento non disponibile")); }
 
-void Form1::PremutoTastoOFFLineManuale() {
+void Form1::OffLineStandIn() {
     if (Dlogin != OKTAR_SET) return;
     AttesaLOGOUT = true;
     TmrLogout->setEnabled(true);

@@ -17,8 +17,8 @@ void Form1::Timer2_Timer() {
 
 void Form1::TmrDatiManager_Timer() {
     if (!Zub().ModoManager) return;
-    const QString riga = StatoLinkManager + u' ' + StatoAllarmeManager + u' ' + StatoZoneManager + u' ' +
-                         StatoSettoriManager;
+    const QString riga =
+        StatoLinkManager + u' ' + StatoAllarmeManager + u' ' + StatoZoneManager + u' ' + StatoSettoriManager;
     if (!ScriviStatoManager(Zub().NumCliente, riga))
         ZUB_TRACE(QStringLiteral(" >> TmrDatiManager : file di stato non scritto"));
 }

@@ -27,8 +27,8 @@ void Form1::Impostazione_Voce() {
     if (!Voice) Voice = new SpeechVoice(this);
     Riempi(VoiceCB, SpeechEngine::Voices());
     // An index beyond the list leaves it without a selection.
-    VoiceCB->setCurrentIndex(Cliente().MappaCliente.IndiceVoce < VoiceCB->count() ? Cliente().MappaCliente.IndiceVoce
-                                                                                    : -1);
+    VoiceCB->setCurrentIndex(
+        Cliente().MappaCliente.IndiceVoce < VoiceCB->count() ? Cliente().MappaCliente.IndiceVoce : -1);
     Carica_Formati_Audio();
     FormatCB->setCurrentIndex(FormatCB->findText(QStringLiteral("SAFT22kHz16BitStereo")));
     Voice->setRate(kVelocitaVoce);

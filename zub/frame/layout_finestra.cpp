@@ -24,8 +24,8 @@ LayoutFinestra CalcolaLayoutFinestra(QSize finestraTwips) {
     l.SSPanel1 = QRect(100, 60, kLarghezzaColonna, LC);
     l.SSPanel2 = QRect(100, LC + 50, W - 210, altezzaStato);
     const int altezzaConsole = std::max(H / 25, 560);
-    l.SSPanel3 = QRect(kLarghezzaColonna + 100, LC - altezzaConsole + 60, W - kLarghezzaColonna - 200,
-                       altezzaConsole);
+    l.SSPanel3 =
+        QRect(kLarghezzaColonna + 100, LC - altezzaConsole + 60, W - kLarghezzaColonna - 200, altezzaConsole);
 
     // Link buttons side by side at the top of the column.
     const int larghezzaLink = kLarghezzaColonna - kLarghezzaColonna / 2 - 50;
@@ -40,8 +40,8 @@ LayoutFinestra CalcolaLayoutFinestra(QSize finestraTwips) {
     l.Pagina = QRect(80, kTopPagina, kLatoPagina, kAltezzaPagina);
 
     // Tool row: above the bottom buttons on a tall column, else just below the pages.
-    const int topStrumenti = LC >= 10600 ? LC - kLatoPulsanteBasso - 300 - altezzaLink
-                                         : kTopPagina + kAltezzaPagina + 100;
+    const int topStrumenti =
+        LC >= 10600 ? LC - kLatoPulsanteBasso - 300 - altezzaLink : kTopPagina + kAltezzaPagina + 100;
     l.SSCommand[3] = QRect(80, topStrumenti, 555, altezzaLink);
     l.SSCommand[6] = QRect(l.SSCommand[3].x() + l.SSCommand[3].width() + 29, topStrumenti, 555, altezzaLink);
     l.SSCommand[5] = QRect(l.SSCommand[6].x() + l.SSCommand[6].width() + 29, topStrumenti, 600, altezzaLink);

@@ -30,7 +30,8 @@ LayoutInfo CalcolaLayoutInfo(int larghezzaPagina) {
     l.lblrele[0] = etichetta(top + 2 * kPasso);
     l.Line1[0] = linea(l.lblrele[0].y() + kPasso);
     const int topRele = l.Line1[0].y1() + kMezzoPasso;
-    for (int k = 1; k <= 5; ++k) l.lblrele[k] = cella((larghezzaPagina - 1500) / 2 + kPassoCelle * (k - 1), topRele);
+    for (int k = 1; k <= 5; ++k)
+        l.lblrele[k] = cella((larghezzaPagina - 1500) / 2 + kPassoCelle * (k - 1), topRele);
     l.Line1[2] = linea(topRele + kPassoCelle);
 
     l.lblsirene[0] = etichetta(l.Line1[2].y1() + kMezzoPasso);

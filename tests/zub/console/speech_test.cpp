@@ -26,8 +26,9 @@ TEST(SpeechFormats, ThirtySixFormatsWithTheirCodes) {
         const char* nome;
         int codice, frequenza, bit, canali;
     };
-    for (const Atteso& a : {Atteso{"SAFT11kHz8BitStereo", 9, 11025, 8, 2}, Atteso{"SAFT12kHz16BitMono", 14, 12000, 16, 1},
-                            Atteso{"SAFT22kHz16BitStereo", 23, 22050, 16, 2}, Atteso{"SAFT44kHz8BitMono", 32, 44100, 8, 1}}) {
+    for (const Atteso& a :
+         {Atteso{"SAFT11kHz8BitStereo", 9, 11025, 8, 2}, Atteso{"SAFT12kHz16BitMono", 14, 12000, 16, 1},
+          Atteso{"SAFT22kHz16BitStereo", 23, 22050, 16, 2}, Atteso{"SAFT44kHz8BitMono", 32, 44100, 8, 1}}) {
         const auto f = SpeechFormatByCode(a.codice);
         ASSERT_TRUE(f.has_value()) << a.nome;
         EXPECT_EQ(f->name, a.nome);
@@ -74,7 +75,7 @@ TEST(SpeechVoice, RateScale) {
     voce.setRate(10);
     EXPECT_EQ(voce.wordsPerMinute(), 450);  // 525 is above what the engine takes
     voce.setRate(-10);
-    EXPECT_EQ(voce.wordsPerMinute(), 80);   // 58 is below it
+    EXPECT_EQ(voce.wordsPerMinute(), 80);  // 58 is below it
     voce.setRate(25);
     EXPECT_EQ(voce.rate(), 10);
 }

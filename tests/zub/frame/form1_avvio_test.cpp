@@ -1,12 +1,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
-#include <QSet>
-#include <iostream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <iostream>
 
 #include "form1_fixture.h"
 #include "zub/console/speech_engine.h"
@@ -21,23 +21,66 @@ using Avvio_Form1 = Form1Fixture;
 
 TEST_F(Avvio_Form1, EveryNamedControlCarriesItsName) {
     form = std::make_unique<Form1>(VersioneZub{1, 0, 0}, QString());
-    QStringList nomi{"SSPanel1", "SSPanel2", "SSPanel3", "CMDMappe", "CMDSettori", "CMDUscite", "SSPnMappe",
-                     "SSPnStatoSettori", "SSPnUscite", "SSPnInfo", "SSPnConfig", "SSPnGSM", "SSPnPSTN",
-                     "SSPnUscita_ASS_6", "lblConnessione", "lblUtente", "lblVisualizzaMess", "ImgInfo", "ImgAttesa",
-                     "ImgVisMess", "Cmdtmrsequenza", "Cmdrefresh", "ResetAllarmi", "cmdMEM", "NumMem", "EscRecZona",
-                     "NumZona", "AttDisOC", "NumOC", "AccON", "AccHO", "AccAR", "AccPE", "AccOFF", "NumSett",
-                     "cmdblocco", "cmdSblocco", "txtAccount", "ssTastierino", "Image1", "VoiceCB", "FormatCB",
-                     "AudioOutputCB", "FileEmailAvi", "Timer2", "TmrControlloForm", "TmrDatiManager", "TmrFlash"};
+    QStringList nomi{"SSPanel1",
+                     "SSPanel2",
+                     "SSPanel3",
+                     "CMDMappe",
+                     "CMDSettori",
+                     "CMDUscite",
+                     "SSPnMappe",
+                     "SSPnStatoSettori",
+                     "SSPnUscite",
+                     "SSPnInfo",
+                     "SSPnConfig",
+                     "SSPnGSM",
+                     "SSPnPSTN",
+                     "SSPnUscita_ASS_6",
+                     "lblConnessione",
+                     "lblUtente",
+                     "lblVisualizzaMess",
+                     "ImgInfo",
+                     "ImgAttesa",
+                     "ImgVisMess",
+                     "Cmdtmrsequenza",
+                     "Cmdrefresh",
+                     "ResetAllarmi",
+                     "cmdMEM",
+                     "NumMem",
+                     "EscRecZona",
+                     "NumZona",
+                     "AttDisOC",
+                     "NumOC",
+                     "AccON",
+                     "AccHO",
+                     "AccAR",
+                     "AccPE",
+                     "AccOFF",
+                     "NumSett",
+                     "cmdblocco",
+                     "cmdSblocco",
+                     "txtAccount",
+                     "ssTastierino",
+                     "Image1",
+                     "VoiceCB",
+                     "FormatCB",
+                     "AudioOutputCB",
+                     "FileEmailAvi",
+                     "Timer2",
+                     "TmrControlloForm",
+                     "TmrDatiManager",
+                     "TmrFlash"};
     for (int i = 0; i <= 6; ++i) nomi << QStringLiteral("SSCommand_%1").arg(i);
     for (int i = 0; i <= 13; ++i) nomi << QStringLiteral("SSCmdConfig_%1").arg(i);
     for (int k = 0; k <= 63; ++k) nomi << QStringLiteral("cmdMappa_%1").arg(k);
     for (int k = 0; k <= 15; ++k) nomi << QStringLiteral("LblDesc_Mappa_%1").arg(k);
     for (int i = 1; i <= 64; ++i) nomi << QStringLiteral("Mappa_%1").arg(i);
-    for (int i = 0; i <= 4; ++i) nomi << QStringLiteral("lblsettore_%1").arg(i) << QStringLiteral("lblStrSettore_%1").arg(i);
+    for (int i = 0; i <= 4; ++i)
+        nomi << QStringLiteral("lblsettore_%1").arg(i) << QStringLiteral("lblStrSettore_%1").arg(i);
     for (int k = 0; k <= 5; ++k) nomi << QStringLiteral("lblrele_%1").arg(k);
     for (int k = 0; k <= 4; ++k) nomi << QStringLiteral("lblsirene_%1").arg(k);
     for (int i : {0, 2, 3, 4}) nomi << QStringLiteral("Line1_%1").arg(i);
-    for (const QString& nome : nomi) EXPECT_NE(form->findChild<QObject*>(nome), nullptr) << nome.toStdString();
+    for (const QString& nome : nomi)
+        EXPECT_NE(form->findChild<QObject*>(nome), nullptr) << nome.toStdString();
     EXPECT_EQ(form->objectName(), "Form1");
     EXPECT_EQ(form->SSCommand[3]->objectName(), "SSCommand_3");
 }
@@ -85,23 +128,23 @@ TEST_F(Avvio_Form1, OffLineStateOfTheControlsForBothProtocolFamilies) {
         ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
         const bool x = tipoLink == 1;
         ControllaStati(*form, {
-                                  {"SSCommand_0", true, true},     {"SSCommand_4", false, true},
-                                  {"SSCommand_1", true, true},     {"SSCommand_2", false, true},
-                                  {"SSCommand_5", true, true},     {"SSPanel3", true, true},
-                                  {"CMDUscite", true, true},       {"cmdSblocco", false, true},
-                                  {"txtAccount", false, true},     {"cmdblocco", false, true},
-                                  {"Cmdrefresh", false, true},     {"ResetAllarmi", false, true},
-                                  {"cmdMEM", false, x},            {"NumMem", false, x},
-                                  {"AccPE", false, x},             {"EscRecZona", false, true},
-                                  {"NumZona", false, true},        {"AttDisOC", false, true},
-                                  {"NumOC", false, true},          {"AccON", false, true},
-                                  {"AccHO", false, true},          {"AccAR", false, true},
-                                  {"AccOFF", false, true},         {"NumSett", false, true},
-                                  {"ssTastierino", true, false},   {"Image1", true, false},
-                                  {"SSPnMappe", true, true},       {"SSPnStatoSettori", true, false},
-                                  {"SSPnUscite", true, false},     {"SSPnInfo", true, false},
-                                  {"SSPnConfig", true, false},     {"cmdMappa_0", true, true},
-                                  {"cmdMappa_2", true, true},      {"cmdMappa_3", true, false},
+                                  {"SSCommand_0", true, true},   {"SSCommand_4", false, true},
+                                  {"SSCommand_1", true, true},   {"SSCommand_2", false, true},
+                                  {"SSCommand_5", true, true},   {"SSPanel3", true, true},
+                                  {"CMDUscite", true, true},     {"cmdSblocco", false, true},
+                                  {"txtAccount", false, true},   {"cmdblocco", false, true},
+                                  {"Cmdrefresh", false, true},   {"ResetAllarmi", false, true},
+                                  {"cmdMEM", false, x},          {"NumMem", false, x},
+                                  {"AccPE", false, x},           {"EscRecZona", false, true},
+                                  {"NumZona", false, true},      {"AttDisOC", false, true},
+                                  {"NumOC", false, true},        {"AccON", false, true},
+                                  {"AccHO", false, true},        {"AccAR", false, true},
+                                  {"AccOFF", false, true},       {"NumSett", false, true},
+                                  {"ssTastierino", true, false}, {"Image1", true, false},
+                                  {"SSPnMappe", true, true},     {"SSPnStatoSettori", true, false},
+                                  {"SSPnUscite", true, false},   {"SSPnInfo", true, false},
+                                  {"SSPnConfig", true, false},   {"cmdMappa_0", true, true},
+                                  {"cmdMappa_2", true, true},    {"cmdMappa_3", true, false},
                               });
         EXPECT_EQ(ColoreSfondo(form->CMDMappe), ColoreVB(0xC0C000));
         EXPECT_EQ(ColoreSfondo(form->Mappa[1]), ColoreVB(0x404040));
@@ -146,7 +189,8 @@ TEST_F(Avvio_Form1, NewCustomerWaitsForTheConfiguration) {
     EXPECT_TRUE(form->BordoSizable());
     EXPECT_EQ(form->size(), QSize(1024, 768));
     for (const char* cartella : {"Avi", "Avi/AviTmp", "Avi/AviMail"})
-        EXPECT_TRUE(QFileInfo(CartellaCliente(kCliente) + u'/' + QLatin1String(cartella)).isDir()) << cartella;
+        EXPECT_TRUE(QFileInfo(CartellaCliente(kCliente) + u'/' + QLatin1String(cartella)).isDir())
+            << cartella;
     EXPECT_EQ(form->CartellaFileEmailAvi, CartellaCliente(kCliente) + "/Avi/AviMail");
     // nothing is written until the first save
     EXPECT_FALSE(QFile::exists(FileCliente(kCliente)));
@@ -231,7 +275,8 @@ TEST_F(Avvio_Form1, HandSetSizeIsKeptAndHeldInThirtyTwoBits) {
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 37500);
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 15000);
     // the layout follows the size
-    EXPECT_EQ(form->SSPanel3->geometry(), PixelDaTwip(QRect(2000, 15000 - 652 - 600 - 600 + 60, 37500 - 2100, 600)));
+    EXPECT_EQ(form->SSPanel3->geometry(),
+              PixelDaTwip(QRect(2000, 15000 - 652 - 600 - 600 + 60, 37500 - 2100, 600)));
 }
 
 TEST_F(Avvio_Form1, EarlyEndsStopTheStartUp) {
@@ -239,7 +284,8 @@ TEST_F(Avvio_Form1, EarlyEndsStopTheStartUp) {
         const char* risoluzione;
         const char* messaggio;
     };
-    for (const Caso& c : {Caso{"1024X768", " Risoluzione video non supportata"}, Caso{"", " Risoluzione video non supportata"},
+    for (const Caso& c : {Caso{"1024X768", " Risoluzione video non supportata"},
+                          Caso{"", " Risoluzione video non supportata"},
                           Caso{"800x600", " Risoluzione video non supportata"}}) {
         SCOPED_TRACE(c.risoluzione);
         RisposteTest::Azzera();
@@ -282,11 +328,8 @@ TEST_F(Avvio_Form1, SecondStandaloneCopyIsRefusedBesideAnyRunningCopy) {
         bool rifiutato;
     };
     const Caso casi[] = {
-        {"", "", true},
-        {"-h11", "", true},  // a manager's copy counts too
-        {"-xdbg", "", true},
-        {"", "-h11", false},
-        {"", "-xdbg", false},
+        {"", "", true},      {"-h11", "", true},  // a manager's copy counts too
+        {"-xdbg", "", true}, {"", "-h11", false}, {"", "-xdbg", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE((c.primo + " / " + c.secondo).toStdString());

@@ -42,8 +42,9 @@ TEST_F(Chiusura_Form1, SaveQuestionAnswers) {
         const char* suDisco;
         bool salvaAbilitato;
     };
-    for (const Caso& c : {Caso{QMessageBox::Yes, true, "Cambiata", false}, Caso{QMessageBox::No, true, "", true},
-                          Caso{QMessageBox::Cancel, false, "", true}}) {
+    for (const Caso& c :
+         {Caso{QMessageBox::Yes, true, "Cambiata", false}, Caso{QMessageBox::No, true, "", true},
+          Caso{QMessageBox::Cancel, false, "", true}}) {
         SCOPED_TRACE(c.risposta);
         AvviaConModifiche();
         Rispondi({QMessageBox::Yes, c.risposta});

@@ -70,7 +70,9 @@ protected:
         ASSERT_TRUE(ScriviFileCliente(FileCliente(QString::fromLatin1(numero)), sito).ok);
     }
     static QString Riga(const char* codice, const QString& altro = {}) {
-        return QStringLiteral("-f%1 -a%2 %3").arg(QLatin1String(kCliente), QLatin1String(codice), altro).trimmed();
+        return QStringLiteral("-f%1 -a%2 %3")
+            .arg(QLatin1String(kCliente), QLatin1String(codice), altro)
+            .trimmed();
     }
     EsitoAvvio Avvia(const QString& riga, VersioneZub versione = {5, 0, 6512}) {
         form = std::make_unique<Form1>(versione, riga);

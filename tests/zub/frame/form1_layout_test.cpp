@@ -9,7 +9,8 @@ namespace {
 
 class Layout_Form1 : public Form1Fixture {
 protected:
-    void AvviaMostrata(const SitoCliente& sito, const char* codice = kCodiceInstallatore, const QString& altro = {}) {
+    void AvviaMostrata(const SitoCliente& sito, const char* codice = kCodiceInstallatore,
+                       const QString& altro = {}) {
         ScriviCliente(sito);
         ASSERT_EQ(Avvia(Riga(codice, altro)), EsitoAvvio::Avviato);
         form->show();
@@ -51,7 +52,8 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 12000);
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 16500);
     EXPECT_EQ(form->SSPanel3->width(), PixelDaTwip(16500 - 2100));
-    EXPECT_EQ(form->DimensioneMappaMax, QStringLiteral("%1x%2").arg(14400 / 15 - 10).arg((12000 - 521 - 600 - 560) / 15 - 10));
+    EXPECT_EQ(form->DimensioneMappaMax,
+              QStringLiteral("%1x%2").arg(14400 / 15 - 10).arg((12000 - 521 - 600 - 560) / 15 - 10));
 
     form->SSCmdConfig_Click(13);
     EXPECT_FALSE(form->PannelloConfigAperto);
@@ -131,8 +133,7 @@ TEST_F(Layout_Form1, ManagerWindowControlFlags) {
         {false, false, false, true, false, false},  // restored by hand: the manager's control pauses
         {false, true, false, false, false, false},  // the manager's own change
         {true, false, true, false, false, true},    // minimised again: the control resumes
-        {false, false, true, false, false, false},
-        {true, false, false, true, false, true},
+        {false, false, true, false, false, false}, {true, false, false, true, false, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(::testing::Message() << c.sospeso << c.cambiataDaManager << c.minimizzata);

@@ -1,3 +1,5 @@
+#include "zub/frame/istanza_unica.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,7 +14,6 @@
 #include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_file.h"
 #include "zub/frame/cliente_nuovo.h"
-#include "zub/frame/istanza_unica.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ protected:
         processi.push_back(std::move(p));
         return *processi.back();
     }
-    int Registrati() const { return QDir(IstanzaUnica::Cartella()).entryList({"zub-*.lock"}, QDir::Files).size(); }
+    int Registrati() const {
+        return QDir(IstanzaUnica::Cartella()).entryList({"zub-*.lock"}, QDir::Files).size();
+    }
     // Waits until n copies have registered, i.e. reached the single-instance step.
     bool AttendiRegistrati(int n) const {
         QElapsedTimer t;

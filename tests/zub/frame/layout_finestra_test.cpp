@@ -1,6 +1,7 @@
+#include "zub/frame/layout_finestra.h"
+
 #include <gtest/gtest.h>
 
-#include "zub/frame/layout_finestra.h"
 #include "zub/frame/layout_info.h"
 #include "zub/frame/layout_risoluzione.h"
 #include "zub/frame/layout_twip.h"
@@ -24,7 +25,8 @@ const CasoRisoluzione kCasi[] = {
     {"1280x800", 10929, 521, 18990, 10879, 10379, 560, 17100, 9574, 10224, 15904, 15149, 14494, "1130x677"},
     {"1280x1024", 14143, 667, 18990, 14093, 13539, 614, 17100, 12788, 13438, 15904, 15149, 14494, "1130x888"},
     {"1680x1050", 14516, 684, 24990, 14466, 13896, 630, 23100, 13161, 13811, 21904, 21149, 20494, "1530x912"},
-    {"1920x1200", 16668, 782, 28590, 16618, 15958, 720, 26700, 15313, 15963, 25504, 24749, 24094, "1770x1049"},
+    {"1920x1200", 16668, 782, 28590, 16618, 15958, 720, 26700, 15313, 15963, 25504, 24749, 24094,
+     "1770x1049"},
 };
 
 TEST(LayoutFinestra, AreasAndConsoleLockForEveryResolution) {

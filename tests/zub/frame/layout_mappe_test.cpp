@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "zub/frame/layout_mappe.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
