@@ -40,8 +40,9 @@ const char* const kNoBypass = "13 36 00 01 00 03 04 00 00 00 00 00 00 00 00 00 0
 
 class PanelClassicTest : public ::testing::TestWithParam<TransportKind> {
 protected:
-    void startPeer(const std::function<void(PanelState&)>& setup = {}) {
+    void startPeer(const std::function<void(PanelState&)>& setup = {}, int answerTimeoutMs = 1000) {
         Options o = FastOptions(Family::Classic, GetParam());
+        o.timing.answerTimeoutMs = answerTimeoutMs;
         if (setup) setup(o.panel);
         const std::string endpoint = peer_.start(o);
         ASSERT_FALSE(endpoint.empty()) << peer_.error();
@@ -200,9 +201,8 @@ TEST_P(PanelClassicTest, SendsQueuedMessagesAfterAnIdleAnswer) {
 }
 
 TEST_P(PanelClassicTest, ResendsAMessageThatGotNoAnswer) {
-    startPeer();
+    startPeer({}, 300);
     expectMessage(kOffer11);
-    // FastOptions give the PC 300 ms to answer.
     const Bytes again = client_.read(Hex(kOffer11).size(), 1500);
     EXPECT_EQ(ToHex(again), ToHex(Hex(kOffer11)));
     EXPECT_EQ(peer_.state().classicMisses, 1);

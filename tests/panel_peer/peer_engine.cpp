@@ -282,7 +282,8 @@ void PeerEngine::scheduleWrite(std::vector<Bytes> frames, int delayMs) {
 void PeerEngine::writeNow(int generation, const Bytes& raw, const std::vector<Bytes>& frames, const Bytes& noise,
                           const std::string& note) {
     if (generation != generation_) return;
-    const bool sent = link_->write(raw);
+    // Logged before the write, so that whoever has read the bytes finds them in the log.
+    const bool up = link_->up();
     const auto now = Clock::now();
     auto logOne = [&](const Bytes& bytes, bool isFrame) {
         LogEntry e;
@@ -292,11 +293,12 @@ void PeerEngine::writeNow(int generation, const Bytes& raw, const std::vector<By
         e.code = isFrame && bytes.size() > 3 ? bytes[3] : -1;
         e.crcGood = isFrame && FrameIsSound(bytes);
         e.decoded = isFrame ? DescribeFrame(options_.family, Direction::ToPc, bytes) : "NOISE";
-        e.note = sent ? note : "not-sent";
+        e.note = up ? note : "not-sent";
         log_.add(std::move(e));
     };
     if (!noise.empty()) logOne(noise, false);
     for (const Bytes& frame : frames) logOne(frame, true);
+    if (up) link_->write(raw);
 }
 
 // ---- faults

@@ -102,7 +102,7 @@ Options FastOptions(Family family, TransportKind transport) {
     o.transport = transport;
     o.timing.responseDelayMs = 1;
     o.timing.startDelayMs = 20;
-    o.timing.answerTimeoutMs = 300;
+    o.timing.answerTimeoutMs = 1000;
     o.timing.gapMs = 5;
     o.timing.hangupCheckMs = 5;
     o.timing.staleFrameMs = 100;
