@@ -6,10 +6,13 @@ Bytes Idle() { return {kGetInfo, 0, kSelIdle, 0}; }
 
 Bytes Offer(OfferMode mode) {
     switch (mode) {
-        case OfferMode::Multi: return {kGetInfo, 0, kSelProtVers, 0, 0xFF, 0xFF, 0x01, 0x00, 0x01, 0x01};
-        case OfferMode::No11: return {kGetInfo, 0, kSelProtVers, 0, 0x0B, 0x01};
+        case OfferMode::Multi:
+            return {kGetInfo, 0, kSelProtVers, 0, 0xFF, 0xFF, 0x01, 0x00, 0x01, 0x01};
+        case OfferMode::No11:
+            return {kGetInfo, 0, kSelProtVers, 0, 0x0B, 0x01};
         case OfferMode::Single11:
-        default: return {kGetInfo, 0, kSelProtVers, 0, 0x01, 0x01};
+        default:
+            return {kGetInfo, 0, kSelProtVers, 0, 0x01, 0x01};
     }
 }
 
@@ -36,11 +39,16 @@ Bytes ZoneBitmap(const PanelState& s, std::uint8_t selector, int bit) {
 
 Bytes StateMessage(const PanelState& s, std::uint8_t selector) {
     switch (selector) {
-        case kSelZones: return ZoneBitmap(s, selector, 0);
-        case kSelTamper: return ZoneBitmap(s, selector, 1);
-        case kSelBypass: return ZoneBitmap(s, selector, 2);
-        case kSelBattery: return ZoneBitmap(s, selector, 4);
-        case kSelOutputs: return Bitmap(selector, 40, [&](int o) { return s.outputs[o] != 0; });
+        case kSelZones:
+            return ZoneBitmap(s, selector, 0);
+        case kSelTamper:
+            return ZoneBitmap(s, selector, 1);
+        case kSelBypass:
+            return ZoneBitmap(s, selector, 2);
+        case kSelBattery:
+            return ZoneBitmap(s, selector, 4);
+        case kSelOutputs:
+            return Bitmap(selector, 40, [&](int o) { return s.outputs[o] != 0; });
         case kSelSectors: {
             Bytes m{kGetStato, 0, kSelSectors, 0};
             for (int i = 0; i < 5; ++i) {
@@ -70,7 +78,9 @@ Bytes ListMessage(std::uint8_t selector, std::uint8_t coding, std::uint8_t wireN
     return {kGetStato, 0, selector, coding, wireNumber};
 }
 
-Bytes SectorPair(std::uint8_t index, std::uint8_t state) { return {kGetStato, 0, kSelSectors, 0, index, state}; }
+Bytes SectorPair(std::uint8_t index, std::uint8_t state) {
+    return {kGetStato, 0, kSelSectors, 0, index, state};
+}
 
 Bytes Refusal(std::uint8_t selector, std::uint8_t d1) { return {kGetError, 0, selector, 0, d1}; }
 

@@ -17,8 +17,9 @@ Bytes BuildFrame(const Bytes& payload) {
     return frame;
 }
 
-Bytes XFrame(std::uint8_t code, std::uint8_t session, const Bytes& data) {
-    Bytes payload{code, session, 0x00, 0x00};
+Bytes XFrame(std::uint8_t code, std::uint8_t session, const Bytes& data, std::uint8_t byte5,
+             std::uint8_t byte6) {
+    Bytes payload{code, session, byte5, byte6};
     payload.insert(payload.end(), data.begin(), data.end());
     return BuildFrame(payload);
 }

@@ -36,10 +36,14 @@ bool HexRest(const std::vector<std::string>& words, std::size_t from, Bytes& out
 }
 
 bool Command(const std::string& word, CommandKind& kind) {
-    if (word == "bypass") kind = CommandKind::Bypass;
-    else if (word == "output") kind = CommandKind::Output;
-    else if (word == "arming") kind = CommandKind::Arming;
-    else return false;
+    if (word == "bypass")
+        kind = CommandKind::Bypass;
+    else if (word == "output")
+        kind = CommandKind::Output;
+    else if (word == "arming")
+        kind = CommandKind::Arming;
+    else
+        return false;
     return true;
 }
 
@@ -160,10 +164,14 @@ std::string LineProtocol::fault(const std::vector<std::string>& w) {
     std::optional<FaultMode> mode;
     std::vector<std::string> args;
     for (std::size_t i = 2; i < w.size(); ++i) {
-        if (w[i] == "once") mode = FaultMode::Once;
-        else if (w[i] == "on") mode = FaultMode::On;
-        else if (w[i] == "off") mode = FaultMode::Off;
-        else args.push_back(w[i]);
+        if (w[i] == "once")
+            mode = FaultMode::Once;
+        else if (w[i] == "on")
+            mode = FaultMode::On;
+        else if (w[i] == "off")
+            mode = FaultMode::Off;
+        else
+            args.push_back(w[i]);
     }
     Fault f;
     int a = 0, b = 0;
@@ -174,10 +182,12 @@ std::string LineProtocol::fault(const std::vector<std::string>& w) {
         if (args.size() != 1 || !Command(args[0], kind)) return kBadArguments;
         f = Fault::ignoreCommand(kind, mode.value_or(FaultMode::On));
     } else if (name == "refuseNext") {
-        if (args.empty() || !Command(args[0], kind) || (args.size() > 1 && !Int(args[1], a))) return kBadArguments;
+        if (args.empty() || !Command(args[0], kind) || (args.size() > 1 && !Int(args[1], a)))
+            return kBadArguments;
         f = Fault::refuseNext(kind, args.size() > 1 ? a : 128);
     } else if (name == "loginResult") {
-        if (args.size() != 2 || !Int(args[0], a) || !Int(args[1], b) || b < 0 || b > 255) return kBadArguments;
+        if (args.size() != 2 || !Int(args[0], a) || !Int(args[1], b) || b < 0 || b > 255)
+            return kBadArguments;
         f = Fault::loginResult(a, static_cast<std::uint8_t>(b));
     } else if (name == "panelEndsSession") {
         f = Fault::panelEndsSession();
@@ -217,7 +227,8 @@ std::string LineProtocol::logLine(std::size_t from) const {
     const std::vector<LogEntry> entries = peer_.log(from);
     std::string line = "ok " + std::to_string(entries.size());
     for (const LogEntry& e : entries) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(e.time - peer_.startTime()).count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(e.time - peer_.startTime()).count();
         std::string flags;
         auto flag = [&](const std::string& f) { flags += (flags.empty() ? "" : "+") + f; };
         if (!e.crcGood && e.code >= 0) flag("bad-crc");

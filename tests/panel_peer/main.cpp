@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
 
     LineProtocol protocol(peer);
     std::string line;
-    while (!protocol.quitRequested() && std::getline(std::cin, line)) std::cout << protocol.execute(line) << std::endl;
+    while (!protocol.quitRequested() && std::getline(std::cin, line))
+        std::cout << protocol.execute(line) << std::endl;
     peer.stop();
     return 0;
 }

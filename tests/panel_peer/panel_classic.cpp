@@ -40,11 +40,15 @@ Bytes PanelClassic::next(const Bytes& answer) {
     }
     if (cls == kSetComando) {
         switch (selector) {
-            case kSelLogin: return login(data);
+            case kSelLogin:
+                return login(data);
             case kSelBypass:
-            case kSelOutputs: return bypassOrOutput(selector, coding, data);
-            case kSelSectors: return arming(data);
-            default: break;
+            case kSelOutputs:
+                return bypassOrOutput(selector, coding, data);
+            case kSelSectors:
+                return arming(data);
+            default:
+                break;
         }
     }
     return afterIdle();

@@ -114,16 +114,17 @@ TEST_P(PanelClassicTest, OffersAndLogins) {
         bool loggedIn;
     };
     const Case cases[] = {
-        {"multi offer", [](PanelState& s) { s.offerMode = OfferMode::Multi; }, kOfferMulti, kProtVers, kOffer11, false},
-        {"offer without 11, idle answer", [](PanelState& s) { s.offerMode = OfferMode::No11; }, kOfferB1, kIdle,
-         kOfferB1, false},
+        {"multi offer", [](PanelState& s) { s.offerMode = OfferMode::Multi; }, kOfferMulti, kProtVers,
+         kOffer11, false},
+        {"offer without 11, idle answer", [](PanelState& s) { s.offerMode = OfferMode::No11; }, kOfferB1,
+         kIdle, kOfferB1, false},
         {"wrong code", {}, kOffer11, kLoginWrong, kLoginRefused, false},
-        {"associated sectors differ", [](PanelState& s) { s.assocSectors = 0x01; }, kOffer11, kLogin, kLoginRefused,
-         false},
+        {"associated sectors differ", [](PanelState& s) { s.assocSectors = 0x01; }, kOffer11, kLogin,
+         kLoginRefused, false},
         {"associated sectors match", [](PanelState& s) { s.assocSectors = 0x01; }, kOffer11, kLoginSa1,
          kLoginAccepted, true},
-        {"user number", [](PanelState& s) { s.userNumber = 4; }, kOffer11, kLogin, "09 36 00 01 00 14 00 04 DD 36",
-         true},
+        {"user number", [](PanelState& s) { s.userNumber = 4; }, kOffer11, kLogin,
+         "09 36 00 01 00 14 00 04 DD 36", true},
         // The logout is a login with code 000000.
         {"code 000000 takes the logout", [](PanelState& s) { s.code = "000000"; }, kOffer11, kLogout,
          kLoginAccepted, true},
@@ -215,7 +216,8 @@ TEST_P(PanelClassicTest, ResendsAMessageThatGotNoAnswer) {
     EXPECT_TRUE(unexpected.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTransports, PanelClassicTest, ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
+INSTANTIATE_TEST_SUITE_P(BothTransports, PanelClassicTest,
+                         ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
                          [](const auto& info) { return info.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace

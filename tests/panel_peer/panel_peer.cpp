@@ -114,8 +114,8 @@ void PanelPeer::queueClassicState(int selector) {
     update([=](PanelState& s) { s.classicQueue.push_back({{}, selector}); });
 }
 
-std::optional<LogEntry> PanelPeer::waitForRequest(int code, std::chrono::milliseconds timeout, std::size_t from,
-                                                  std::size_t* index) const {
+std::optional<LogEntry> PanelPeer::waitForRequest(int code, std::chrono::milliseconds timeout,
+                                                  std::size_t from, std::size_t* index) const {
     return log_.waitFor(
         [code](const LogEntry& e) { return e.direction == Direction::FromPc && e.crcGood && e.code == code; },
         timeout, from, index);

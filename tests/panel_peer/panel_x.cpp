@@ -14,8 +14,18 @@ namespace {
 
 bool KnownRequest(std::uint8_t code) {
     switch (code) {
-        case kLogin: case kLogout: case kInfo: case kBypass: case kArming: case kOutput:
-        case kMemory: case kSysVersion: case kZones: case kZonesAdd: case kSectors: case kOutputs:
+        case kLogin:
+        case kLogout:
+        case kInfo:
+        case kBypass:
+        case kArming:
+        case kOutput:
+        case kMemory:
+        case kSysVersion:
+        case kZones:
+        case kZonesAdd:
+        case kSectors:
+        case kOutputs:
         case kSystem:
             return true;
         default:
@@ -56,15 +66,18 @@ std::vector<Bytes> PanelX::finish(Reply reply, std::uint8_t requestSession) {
     if (!reply.chunks.empty()) {
         std::uint8_t s = reply.session;
         if (faults_.take(FaultKind::WrongSession)) s = static_cast<std::uint8_t>(s + 1);
-        for (const Bytes& chunk : reply.chunks) frames.push_back(XFrame(reply.code, s, chunk));
+        for (const Bytes& chunk : reply.chunks)
+            frames.push_back(XFrame(reply.code, s, chunk, state_.replyByte5, state_.replyByte6));
         endSession = s;
     }
     if (faults_.take(FaultKind::UnknownCodeFrame)) {
-        const auto at = frames.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(frames.size()));
+        const auto at =
+            frames.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(frames.size()));
         frames.insert(at, XFrame(kUnknownReply, endSession, {0x00, 0x01, 0x00}));
     }
     frames.push_back(XEndFrame(endSession));
-    if (reply.chunks.empty() && faults_.take(FaultKind::EndOnlyBurst)) frames.push_back(XEndFrame(endSession));
+    if (reply.chunks.empty() && faults_.take(FaultKind::EndOnlyBurst))
+        frames.push_back(XEndFrame(endSession));
     return frames;
 }
 
@@ -109,7 +122,8 @@ std::vector<Bytes> PanelX::answer(const Bytes& request) {
         }
         case kOutputs: {
             std::vector<Bytes> recs;
-            for (int o = 1; o <= std::clamp(state_.nOutputs, 0, 250); ++o) recs.push_back(Record3(o, state_.outputs[o]));
+            for (int o = 1; o <= std::clamp(state_.nOutputs, 0, 250); ++o)
+                recs.push_back(Record3(o, state_.outputs[o]));
             return finish(records(code, recs, kRecordsPerFrame), requestSession);
         }
         case kSystem: {
@@ -202,7 +216,8 @@ std::vector<Bytes> PanelX::arming(const Bytes& request) {
     // The refusal carries 00 and the sector, so that the PC finds the sector in its ninth byte.
     if (faults_.take(FaultKind::RefuseNext, CommandKind::Arming))
         return finish(Reply{kAgeErrArming, state_.currentSession, {{0x00, request[8]}}}, request[4]);
-    if (!faults_.take(FaultKind::IgnoreCommand, CommandKind::Arming) && sector >= 1 && sector <= 64 && mode <= 4)
+    if (!faults_.take(FaultKind::IgnoreCommand, CommandKind::Arming) && sector >= 1 && sector <= 64 &&
+        mode <= 4)
         state_.sectorMode[sector] = static_cast<std::uint8_t>(mode);
     return endOnly(request[4]);
 }
@@ -211,7 +226,8 @@ std::vector<Bytes> PanelX::memory(const Bytes& request) {
     if (request.size() < 11) return endOnly(request[4]);
     const std::size_t first = static_cast<std::size_t>(std::max(Number16(request, 7), 1));
     std::vector<Bytes> recs;
-    for (std::size_t i = first - 1; i < state_.memory.size() && static_cast<int>(recs.size()) < state_.memCount; ++i)
+    for (std::size_t i = first - 1;
+         i < state_.memory.size() && static_cast<int>(recs.size()) < state_.memCount; ++i)
         recs.emplace_back(state_.memory[i].begin(), state_.memory[i].end());
     return finish(records(kMemory, recs, kMemoryRecordsPerFrame), request[4]);
 }

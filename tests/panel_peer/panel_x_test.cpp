@@ -39,7 +39,8 @@ const std::string kEnd7 = "08 36 00 54 07 00 00 4A 0F";
 const std::string kAccepted = "0B 36 00 67 07 00 00 00 00 00 E0 1B " + kEnd7;
 // Zones 1 to 10, all quiet.
 const std::string kDefaultZones =
-    "26 36 00 2E 07 00 00 00 01 00 00 02 00 00 03 00 00 04 00 00 05 00 00 06 00 00 07 00 00 08 00 00 09 00 00 0A 00 "
+    "26 36 00 2E 07 00 00 00 01 00 00 02 00 00 03 00 00 04 00 00 05 00 00 06 00 00 07 00 00 08 00 00 09 00 "
+    "00 0A 00 "
     "81 08";
 
 constexpr int kQuietMs = 20;
@@ -116,15 +117,15 @@ TEST_P(PanelXTest, RepliesMatchTheirExamples) {
          "0A 36 00 8B 07 00 00 00 05 0F E3 " + kEnd7},
         {"zone-add", [](PanelState& s) { s.nZones = 1, s.zoneAdd[1] = 0x01; }, kZonesAdd,
          "0B 36 00 2F 07 00 00 00 01 01 F2 5F " + kEnd7},
-        {"system sample",
-         [](PanelState& s) { s.systemRecords = Hex("A0 00 05 04 00 01 2C 30 07 FF 00 11"); }, kSystem,
-         "14 36 00 80 07 00 00 A0 00 05 04 00 01 2C 30 07 FF 00 11 12 84 " + kEnd7},
+        {"system sample", [](PanelState& s) { s.systemRecords = Hex("A0 00 05 04 00 01 2C 30 07 FF 00 11"); },
+         kSystem, "14 36 00 80 07 00 00 A0 00 05 04 00 01 2C 30 07 FF 00 11 12 84 " + kEnd7},
         {"one memory record", [](PanelState& s) { s.memory = DefaultMemory(1); }, kMemFrom1,
          "1A 36 00 89 07 00 00 0A 1E 1A 0C 1A 01 00 00 04 00 00 00 00 00 00 00 00 00 D1 B9 " + kEnd7},
         {"memory past its end", {}, kMemFrom999, kEnd7},
         {"no zones", [](PanelState& s) { s.nZones = 0; }, kZones, kEnd7},
         {"unknown code", {}, "08 36 00 33 07 00 00 D8 B2", kEnd7},
-        {"unknown code, silent", [](PanelState& s) { s.unknownCodeSilent = true; }, "08 36 00 33 07 00 00 D8 B2", ""},
+        {"unknown code, silent", [](PanelState& s) { s.unknownCodeSilent = true; },
+         "08 36 00 33 07 00 00 D8 B2", ""},
         {"info while logged in", {}, kInfo7, kEnd7},
         {"logout, end", {}, kLogout7, kEnd7},
         {"logout, login 1", [](PanelState& s) { s.logoutMode = LogoutMode::Login1; }, kLogout7,
@@ -139,6 +140,13 @@ TEST_P(PanelXTest, RepliesMatchTheirExamples) {
         client_.close();
         peer_.stop();
     }
+}
+
+TEST_P(PanelXTest, ReplyHeaderBytesCanBeSet) {
+    startPeer();
+    login();
+    peer_.update([](PanelState& s) { s.replyByte5 = 0x12, s.replyByte6 = 0x34; });
+    exchange(kSysVersion, "0A 36 00 8B 07 12 34 01 00 1D 20 " + kEnd7);
 }
 
 TEST_P(PanelXTest, RefusedLoginCarriesTheRefusalResult) {
@@ -188,7 +196,8 @@ Burst ReadBurst(RawClient& client, std::size_t replyFrames) {
         Bytes rest = client.read(head[0], 2000);
         head.insert(head.end(), rest.begin(), rest.end());
         burst.frames.push_back(head);
-        if (i < replyFrames && head.size() > 9) burst.data.insert(burst.data.end(), head.begin() + 7, head.end() - 2);
+        if (i < replyFrames && head.size() > 9)
+            burst.data.insert(burst.data.end(), head.begin() + 7, head.end() - 2);
     }
     return burst;
 }
@@ -201,7 +210,8 @@ void ExpectShape(const Burst& burst, std::uint8_t code, const std::vector<std::s
         ASSERT_GE(f.size(), 9u);
         EXPECT_EQ(f[0], end ? 8 : lengths[i]) << "frame " << i;
         EXPECT_EQ(f[3], end ? 0x54 : code) << "frame " << i;
-        EXPECT_EQ((Bytes{f[1], f[2], f[4], f[5], f[6]}), (Bytes{0x36, 0x00, 0x07, 0x00, 0x00})) << "frame " << i;
+        EXPECT_EQ((Bytes{f[1], f[2], f[4], f[5], f[6]}), (Bytes{0x36, 0x00, 0x07, 0x00, 0x00}))
+            << "frame " << i;
         const std::uint16_t crc = Crc16(f.data(), f.size() - 2);
         EXPECT_EQ(f[f.size() - 2] << 8 | f[f.size() - 1], crc) << "frame " << i;
     }
@@ -230,7 +240,8 @@ TEST_P(PanelXTest, LongRepliesSpreadWholeRecordsOverFrames) {
     for (int z = 1; z <= 700; ++z) {
         const std::size_t at = (z - 1) * 3;
         EXPECT_EQ((Bytes{zones.data[at], zones.data[at + 1], zones.data[at + 2]}),
-                  (Bytes{static_cast<std::uint8_t>(z >> 8), static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(z)}));
+                  (Bytes{static_cast<std::uint8_t>(z >> 8), static_cast<std::uint8_t>(z),
+                         static_cast<std::uint8_t>(z)}));
     }
 
     ASSERT_TRUE(client_.send(Hex(kMemFrom1)));
@@ -253,7 +264,8 @@ TEST_P(PanelXTest, AnswersEveryRequestOfOneRead) {
     // Two requests in one segment, and a status request before the version was asked.
     exchange((std::string(kInfo0) + " " + kInfo0).c_str(), kEnd0 + " " + kEnd0);
     login();
-    exchange((std::string(kZones) + " " + kZones).c_str(), kDefaultZones + " " + kEnd7 + " " + kDefaultZones + " " + kEnd7);
+    exchange((std::string(kZones) + " " + kZones).c_str(),
+             kDefaultZones + " " + kEnd7 + " " + kDefaultZones + " " + kEnd7);
 }
 
 TEST_P(PanelXTest, SessionStepGivesEachLoginTheNextSession) {
@@ -279,9 +291,8 @@ TEST_P(PanelXTest, LogsEveryFrameAndFlagsForeignSessions) {
         seen.push_back((e.direction == Direction::FromPc ? "pc " : "panel ") + e.decoded +
                        (e.sessionMismatch ? " mismatch" : ""));
     const std::vector<std::string> want = {
-        "pc TP_ASK_STATO_ZONE mismatch", "panel AGE_ZONE", "panel AGE_FINE_PACCHETTO",
-        "pc TP_CMD_LOGOUT", "panel AGE_FINE_PACCHETTO",
-        "pc TP_CMD_INFO", "panel AGE_FINE_PACCHETTO",
+        "pc TP_ASK_STATO_ZONE mismatch", "panel AGE_ZONE", "panel AGE_FINE_PACCHETTO", "pc TP_CMD_LOGOUT",
+        "panel AGE_FINE_PACCHETTO",      "pc TP_CMD_INFO", "panel AGE_FINE_PACCHETTO",
     };
     EXPECT_EQ(seen, want);
     ASSERT_FALSE(log.empty());
@@ -291,7 +302,8 @@ TEST_P(PanelXTest, LogsEveryFrameAndFlagsForeignSessions) {
     EXPECT_FALSE(peer_.waitForRequest(0x80, std::chrono::milliseconds(10), from).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTransports, PanelXTest, ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
+INSTANTIATE_TEST_SUITE_P(BothTransports, PanelXTest,
+                         ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
                          [](const auto& info) { return info.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace

@@ -18,12 +18,17 @@ namespace panel_peer {
 using Clock = TimerQueue::Clock;
 
 PeerEngine::PeerEngine(const Options& options, PeerLog& log)
-    : options_(options), log_(log), state_(options.panel), panelX_(state_, faults_), panelClassic_(state_, faults_) {
+    : options_(options),
+      log_(log),
+      state_(options.panel),
+      panelX_(state_, faults_),
+      panelClassic_(state_, faults_) {
     LinkEvents& events = *this;
     if (options_.transport == TransportKind::Tcp)
         link_ = std::make_unique<TcpLink>(events, options_.secondClient);
     else
-        link_ = std::make_unique<PtyLink>(events, std::max(1, options_.timing.hangupCheckMs), options_.ptyLink);
+        link_ =
+            std::make_unique<PtyLink>(events, std::max(1, options_.timing.hangupCheckMs), options_.ptyLink);
 }
 
 PeerEngine::~PeerEngine() {
@@ -279,8 +284,8 @@ void PeerEngine::scheduleWrite(std::vector<Bytes> frames, int delayMs) {
     timers_.addAt(due, [this, g, raw, frames, noise] { writeNow(g, raw, frames, noise, ""); });
 }
 
-void PeerEngine::writeNow(int generation, const Bytes& raw, const std::vector<Bytes>& frames, const Bytes& noise,
-                          const std::string& note) {
+void PeerEngine::writeNow(int generation, const Bytes& raw, const std::vector<Bytes>& frames,
+                          const Bytes& noise, const std::string& note) {
     if (generation != generation_) return;
     // Logged before the write, so that whoever has read the bytes finds them in the log.
     const bool up = link_->up();

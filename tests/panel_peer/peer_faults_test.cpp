@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -253,7 +252,8 @@ TEST_P(PeerFaultTest, ClassicIgnoredCommandReportsTheUnchangedState) {
     EXPECT_EQ(peer_.state().zoneStatus[1] & 0x04, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTransports, PeerFaultTest, ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
+INSTANTIATE_TEST_SUITE_P(BothTransports, PeerFaultTest,
+                         ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
                          [](const auto& info) { return info.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,7 +99,8 @@ private:
 };
 
 std::vector<std::string> Fast(std::vector<std::string> arguments) {
-    for (const char* a : {"--response-delay", "1", "--hangup-check", "5", "--start-delay", "20", "--gap", "5"})
+    for (const char* a :
+         {"--response-delay", "1", "--hangup-check", "5", "--start-delay", "20", "--gap", "5"})
         arguments.push_back(a);
     return arguments;
 }
@@ -116,7 +116,8 @@ TEST(PeerProgram, ProtocolXOverTcp) {
     ASSERT_TRUE(client.open(TransportKind::Tcp, program.endpoint()));
     ASSERT_TRUE(client.send(Hex("0F 36 00 51 00 00 00 01 02 03 04 05 06 00 D7 36")));
     EXPECT_EQ(client.read(21, 2000).size(), 21u);
-    EXPECT_EQ(program.command("state"), "ok link=1 connections=1 loggedIn=1 session=9 classicLoggedIn=0 misses=0");
+    EXPECT_EQ(program.command("state"),
+              "ok link=1 connections=1 loggedIn=1 session=9 classicLoggedIn=0 misses=0");
     ASSERT_TRUE(client.send(Hex("08 36 00 2E 09 00 00 4C 53")));
     EXPECT_EQ(program.command("wait 2E 1000"), "ok 3");
     const Bytes zones = client.read(21, 2000);

@@ -61,11 +61,18 @@ bool ApplyPanelSetting(PanelState& s, const std::string& name, const std::string
     } else if (name == "refuse-result") {
         if (!ToInt(value, 0, 255, v)) return Fail(error, name, value);
         s.refuseResult = static_cast<std::uint8_t>(v);
+    } else if (name == "byte5" || name == "byte6") {
+        if (!ToInt(value, 0, 255, v)) return Fail(error, name, value);
+        (name == "byte5" ? s.replyByte5 : s.replyByte6) = static_cast<std::uint8_t>(v);
     } else if (name == "logout-mode") {
-        if (value == "end") s.logoutMode = LogoutMode::End;
-        else if (value == "login1") s.logoutMode = LogoutMode::Login1;
-        else if (value == "silent") s.logoutMode = LogoutMode::Silent;
-        else return Fail(error, name, value);
+        if (value == "end")
+            s.logoutMode = LogoutMode::End;
+        else if (value == "login1")
+            s.logoutMode = LogoutMode::Login1;
+        else if (value == "silent")
+            s.logoutMode = LogoutMode::Silent;
+        else
+            return Fail(error, name, value);
     } else if (name == "unknown-silent") {
         if (!ToInt(value, 0, 1, v)) return Fail(error, name, value);
         s.unknownCodeSilent = v == 1;
@@ -74,14 +81,21 @@ bool ApplyPanelSetting(PanelState& s, const std::string& name, const std::string
         s.userNumber = static_cast<std::uint8_t>(v);
     } else if (name == "assoc-sectors") {
         Bytes b;
-        if (value == "none") s.assocSectors.reset();
-        else if (ParseHex(value, b) && b.size() == 1) s.assocSectors = b[0];
-        else return Fail(error, name, value);
+        if (value == "none")
+            s.assocSectors.reset();
+        else if (ParseHex(value, b) && b.size() == 1)
+            s.assocSectors = b[0];
+        else
+            return Fail(error, name, value);
     } else if (name == "offer-mode") {
-        if (value == "single11") s.offerMode = OfferMode::Single11;
-        else if (value == "multi") s.offerMode = OfferMode::Multi;
-        else if (value == "no11") s.offerMode = OfferMode::No11;
-        else return Fail(error, name, value);
+        if (value == "single11")
+            s.offerMode = OfferMode::Single11;
+        else if (value == "multi")
+            s.offerMode = OfferMode::Multi;
+        else if (value == "no11")
+            s.offerMode = OfferMode::No11;
+        else
+            return Fail(error, name, value);
     } else if (name == "offer-every") {
         if (!ToInt(value, 1, 1000, s.offerEvery)) return Fail(error, name, value);
     } else {
@@ -98,13 +112,19 @@ bool ApplyStartSetting(Options& o, const std::string& name, const std::string& v
         return true;
     };
     if (name == "family") {
-        if (value == "x") o.family = Family::X;
-        else if (value == "classic") o.family = Family::Classic;
-        else return Fail(error, name, value);
+        if (value == "x")
+            o.family = Family::X;
+        else if (value == "classic")
+            o.family = Family::Classic;
+        else
+            return Fail(error, name, value);
     } else if (name == "transport") {
-        if (value == "tcp") o.transport = TransportKind::Tcp;
-        else if (value == "pty") o.transport = TransportKind::Pty;
-        else return Fail(error, name, value);
+        if (value == "tcp")
+            o.transport = TransportKind::Tcp;
+        else if (value == "pty")
+            o.transport = TransportKind::Pty;
+        else
+            return Fail(error, name, value);
     } else if (name == "pty-link") {
         o.ptyLink = value;
     } else if (name == "response-delay") {
@@ -120,9 +140,12 @@ bool ApplyStartSetting(Options& o, const std::string& name, const std::string& v
     } else if (name == "stale-frame") {
         return ms(o.timing.staleFrameMs);
     } else if (name == "second-client") {
-        if (value == "close") o.secondClient = SecondClient::Close;
-        else if (value == "refuse") o.secondClient = SecondClient::Refuse;
-        else return Fail(error, name, value);
+        if (value == "close")
+            o.secondClient = SecondClient::Close;
+        else if (value == "refuse")
+            o.secondClient = SecondClient::Refuse;
+        else
+            return Fail(error, name, value);
     } else if (name == "reset-on-hangup") {
         if (!ToInt(value, 0, 1, v)) return Fail(error, name, value);
         o.resetOnHangup = v == 1;

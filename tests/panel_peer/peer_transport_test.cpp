@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -10,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "panel_peer/free_port.h"
 #include "panel_peer/panel_peer.h"
 #include "panel_peer/raw_client.h"
 
@@ -139,6 +139,12 @@ TEST(PeerTcp, BlackholeLeavesConnectsHanging) {
     RawClient again;
     ASSERT_TRUE(again.open(TransportKind::Tcp, port));
     Exchange(again, kZones, kEnd7);  // a new link starts logged out
+}
+
+TEST(PeerTcp, FreePortRefusesConnects) {
+    const int port = FreeLoopbackPort();
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(ConnectResult(std::to_string(port), 500), -ECONNREFUSED);
 }
 
 TEST(PeerPty, WritesNothingWhileNobodyHoldsThePort) {

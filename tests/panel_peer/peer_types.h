@@ -50,7 +50,8 @@ struct Fault {
     FaultKind kind = FaultKind::Silent;
     FaultMode mode = FaultMode::Once;
     CommandKind command = CommandKind::Bypass;  // IgnoreCommand, RefuseNext
-    int value = 0;  // LoginResult: result 0..4; RefuseNext: classic d2; SplitBurst: gap ms; BadCrc: 0 high, 1 low
+    int value =
+        0;  // LoginResult: result 0..4; RefuseNext: classic d2; SplitBurst: gap ms; BadCrc: 0 high, 1 low
     std::uint8_t sessionByte = 0;  // LoginResult
     Bytes bytes;                   // Noise
 
@@ -101,16 +102,18 @@ struct Fault {
     static Fault oversize() { return make(FaultKind::Oversize); }
     static Fault twoMessagesOneRead() { return make(FaultKind::TwoMessagesOneRead); }
     static Fault dropConnection() { return make(FaultKind::DropConnection); }
-    static Fault blackhole(bool on) { return make(FaultKind::Blackhole, on ? FaultMode::On : FaultMode::Off); }
+    static Fault blackhole(bool on) {
+        return make(FaultKind::Blackhole, on ? FaultMode::On : FaultMode::Off);
+    }
 };
 
 struct Timings {
-    int responseDelayMs = 5;    // protocol X: complete request to reply burst
-    int startDelayMs = 300;     // classic: link up to the opening message
-    int answerTimeoutMs = 3000; // classic: wait for the PC's answer before resending
-    int gapMs = 30;             // classic: answer to the next message
-    int hangupCheckMs = 20;     // serial: how often a hung-up pty is looked at
-    int staleFrameMs = 1000;    // an unfinished frame head is given up after this long
+    int responseDelayMs = 5;     // protocol X: complete request to reply burst
+    int startDelayMs = 300;      // classic: link up to the opening message
+    int answerTimeoutMs = 3000;  // classic: wait for the PC's answer before resending
+    int gapMs = 30;              // classic: answer to the next message
+    int hangupCheckMs = 20;      // serial: how often a hung-up pty is looked at
+    int staleFrameMs = 1000;     // an unfinished frame head is given up after this long
 };
 
 using MemoryRecord = std::array<std::uint8_t, 18>;
@@ -122,7 +125,7 @@ std::vector<MemoryRecord> DefaultMemory(int count);
 Bytes QuietSystemRecords();
 
 struct ClassicQueued {
-    Bytes payload;       // a whole message from its class on
+    Bytes payload;          // a whole message from its class on
     int stateSelector = 0;  // or, when not 0, the state message of this selector as it is when sent
 };
 
@@ -135,15 +138,17 @@ struct PanelState {
     std::uint8_t versionHi = 1, versionLo = 0;
     int nZones = 10;
     int nOutputs = 8;
-    std::array<std::uint8_t, 701> zoneStatus{};  // bit 0 open, 1 tamper, 2 bypass, 3 armed, 4 battery, 5 fault, 6 mask, 7 alarm
-    std::array<std::uint8_t, 701> zoneAdd{};     // bit 0 supervision, 1 disqualified, 2 dirty lens
+    std::array<std::uint8_t, 701>
+        zoneStatus{};  // bit 0 open, 1 tamper, 2 bypass, 3 armed, 4 battery, 5 fault, 6 mask, 7 alarm
+    std::array<std::uint8_t, 701> zoneAdd{};  // bit 0 supervision, 1 disqualified, 2 dirty lens
     std::array<std::uint8_t, 251> outputs{};
-    std::vector<int> sectors{1};  // configured sectors, reported in this order
+    std::vector<int> sectors{1};              // configured sectors, reported in this order
     std::array<std::uint8_t, 65> sectorMode;  // 0 ON, 1 HO, 2 AR, 3 PE, 4 OFF
     Bytes systemRecords = QuietSystemRecords();
     std::vector<MemoryRecord> memory = DefaultMemory(30);
     int memCount = 20;
     std::uint8_t refuseResult = 3;
+    std::uint8_t replyByte5 = 0, replyByte6 = 0;  // header bytes 5 and 6 of the reply frames
     LogoutMode logoutMode = LogoutMode::End;
     bool unknownCodeSilent = false;
     bool loggedIn = false;
@@ -161,7 +166,7 @@ struct PanelState {
     int offerEvery = 1;
     std::deque<ClassicQueued> classicQueue;
     bool classicLoggedIn = false;
-    int classicMisses = 0;  // messages resent for want of an answer
+    int classicMisses = 0;       // messages resent for want of an answer
     int messagesSinceOffer = 0;  // counts towards offerEvery while logged out
 
     // Link
@@ -194,7 +199,7 @@ struct LogEntry {
 
 struct Violations {
     int badCrc = 0;
-    int badSync = 0;    // byte 1 not 0x36, a length below 8, bytes between frames
+    int badSync = 0;  // byte 1 not 0x36, a length below 8, bytes between frames
     int badByte2 = 0;
     int badLength = 0;  // L not what the request needs
     int total() const { return badCrc + badSync + badByte2 + badLength; }

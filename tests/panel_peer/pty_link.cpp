@@ -45,7 +45,8 @@ bool PtyLink::openPty(std::string& error) {
     if (!linkPath_.empty()) {
         const std::string temp = linkPath_ + ".new";
         ::unlink(temp.c_str());
-        if (::symlink(slavePath_.c_str(), temp.c_str()) < 0 || ::rename(temp.c_str(), linkPath_.c_str()) < 0) {
+        if (::symlink(slavePath_.c_str(), temp.c_str()) < 0 ||
+            ::rename(temp.c_str(), linkPath_.c_str()) < 0) {
             error = ErrnoText("symlink");
             return false;
         }

@@ -75,7 +75,8 @@ void TcpLink::addFds(std::vector<pollfd>& fds) {
 void TcpLink::handleFds(const pollfd* fds, std::size_t) {
     // The client first: closing it may put a new listener where the old one was.
     if (clientSlot_ >= 0 && fds[clientSlot_].fd == client_ && fds[clientSlot_].revents) readClient();
-    if (listenerSlot_ >= 0 && fds[listenerSlot_].fd == listener_ && (fds[listenerSlot_].revents & POLLIN)) accept();
+    if (listenerSlot_ >= 0 && fds[listenerSlot_].fd == listener_ && (fds[listenerSlot_].revents & POLLIN))
+        accept();
 }
 
 void TcpLink::accept() {

@@ -25,12 +25,17 @@ std::vector<Bytes> PackRecordsBySize(const std::vector<Bytes>& records, std::siz
 namespace {
 std::size_t SystemRecordLength(std::uint8_t head) {
     switch (head) {
-        case 0xA0: return 12;
+        case 0xA0:
+            return 12;
         case 0x11:
-        case 0x15: return 3;
-        case 0x52: return 7;
-        case 0x22: return 4;
-        default: return 1;
+        case 0x15:
+            return 3;
+        case 0x52:
+            return 7;
+        case 0x22:
+            return 4;
+        default:
+            return 1;
     }
 }
 }  // namespace
