@@ -1,0 +1,78 @@
+#include "zub/link/collegamento.h"
+
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/zub_timer.h"
+#include "zub/link/percorsi_classici.h"
+#include "zub/link/serial_control.h"
+#include "zub/link/servizi_console_minimi.h"
+#include "zub/link/servizi_mappa_minimi.h"
+#include "zub/link/socket_control.h"
+#include "zub/link/vista_link.h"
+
+Collegamento::Collegamento(VistaLink& vista, QObject* parent)
+    : QObject(parent),
+      vista_(vista),
+      timer_(this),
+      ricezione_(Protocollo_X),
+      pdq_(new SerialControl(this)),
+      tcp1_(new SocketControl(this)),
+      mappaMinima_(std::make_unique<ServiziMappaMinimi>(*this)),
+      consoleMinima_(std::make_unique<ServiziConsoleMinimi>(*this)),
+      mappa_(mappaMinima_.get()),
+      console_(consoleMinima_.get()) {
+    pdq_->setObjectName(QStringLiteral("PDQ"));
+    tcp1_->setObjectName(QStringLiteral("Tcp1"));
+    connect(timer_.tmrCMD, &ZubTimer::timeout, this, &Collegamento::tmrCMD_Timer);
+    connect(timer_.tmrSend, &ZubTimer::timeout, this, &Collegamento::tmrSend_Timer);
+    connect(timer_.TmrScheduleX, &ZubTimer::timeout, this, &Collegamento::TmrScheduleX_Timer);
+    connect(timer_.TmrSendINFO, &ZubTimer::timeout, this, &Collegamento::TmrSendINFO_Timer);
+    connect(timer_.TmrLogin, &ZubTimer::timeout, this, &Collegamento::TmrLogin_Timer);
+    connect(timer_.TmrNONEseguitoComandoManuale, &ZubTimer::timeout, this,
+            &Collegamento::TmrNONEseguitoComandoManuale_Timer);
+    connect(timer_.tmrConn, &ZubTimer::timeout, this, &Collegamento::tmrConn_Timer);
+    connect(timer_.TmrLogout, &ZubTimer::timeout, this, &Collegamento::TmrLogout_Timer);
+    connect(timer_.TmrRiconnessione, &ZubTimer::timeout, this, &Collegamento::TmrRiconnessione_Timer);
+    connect(pdq_, &SerialControl::commEvent, this, &Collegamento::PDQ_Ricezione);
+    connect(tcp1_, &SocketControl::dataReceived, this, &Collegamento::Tcp1_Receive);
+    connect(tcp1_, &SocketControl::socketError, this, &Collegamento::Tcp1_Errore);
+}
+
+Collegamento::~Collegamento() = default;
+
+void Collegamento::ImpostaServiziMappa(ServiziMappaLink* servizi) {
+    mappa_ = servizi ? servizi : mappaMinima_.get();
+}
+
+void Collegamento::ImpostaServiziConsole(ServiziConsoleLink* servizi) {
+    console_ = servizi ? servizi : consoleMinima_.get();
+}
+
+void Collegamento::ImpostaPercorsiClassici(PercorsiClassici* percorsi) { classico_ = percorsi; }
+
+void Collegamento::ImpostaAttesa(FunzioneAttesa attesa) { attesa_ = std::move(attesa); }
+
+void Collegamento::Attendi(int ms) {
+    if (attesa_)
+        attesa_(ms);
+    else
+        AttesaTrasporto(ms);
+}
+
+void Collegamento::AttesaTrasporto(int ms) {
+    if (ClienteStato().UsoTCP)
+        tcp1_->waitReading(ms);
+    else
+        pdq_->waitReading(ms);
+}
+
+void Collegamento::ChiudiCollegamento() {
+    if (ClienteStato().UsoTCP) {
+        tcp1_->close();
+    } else {
+        pdq_->discardInput();
+        pdq_->close();
+    }
+}
+
+QString Collegamento::MessaggioConSpazi(int n) { return u' ' + Msg(n) + u' '; }

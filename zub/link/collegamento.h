@@ -1,0 +1,148 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "zub/link/casella_richieste.h"
+#include "zub/link/ricezione_zb.h"
+#include "zub/link/stato_link.h"
+#include "zub/link/stato_sistema_x.h"
+#include "zub/link/stato_tabelle.h"
+#include "zub/link/timer_link.h"
+#include "zub/link/x_elabora_stati.h"
+
+class PercorsiClassici;
+class SerialControl;
+class ServiziConsoleLink;
+class ServiziMappaLink;
+class SocketControl;
+class VistaLink;
+
+// The panel link of zub: the transports, the request mailbox, the transmitter,
+// the receive handlers, going on and off line, the protocol X session and poll
+// cycle, the watchdog, the logout, the reconnection and the event-memory
+// hand-off. Everything runs on the user-interface thread, driven by the
+// timers of TimerLink and by the transports' receive events. What it does to
+// the window goes through VistaLink, what it asks of the map display and the
+// console through their seams, and the classic family's own steps through
+// PercorsiClassici. Customer settings come from Cliente() and ClienteStato().
+class Collegamento : public QObject {
+    Q_OBJECT
+public:
+    // Time-outs of the operator commands (TmrNONEseguitoComandoManuale).
+    static constexpr int kAttesaAccensione = 30000;
+    static constexpr int kAttesaEsclusioneUscita = 10000;
+    static constexpr int kAttesaMemoria = 15000;
+    static constexpr int kAttesaMappa = 8000;
+
+    explicit Collegamento(VistaLink& vista, QObject* parent = nullptr);
+    ~Collegamento() override;
+
+    // Seams; nullptr puts the minimal stand-in back. The objects stay the caller's.
+    void ImpostaServiziMappa(ServiziMappaLink* servizi);
+    void ImpostaServiziConsole(ServiziConsoleLink* servizi);
+    void ImpostaPercorsiClassici(PercorsiClassici* percorsi);
+
+    // Every wait of the link goes through here: by default the active transport
+    // keeps reading and writing for ms milliseconds (nothing else runs). Tests
+    // may put another function in (nullptr restores the default).
+    using FunzioneAttesa = std::function<void(int ms)>;
+    void ImpostaAttesa(FunzioneAttesa attesa);
+    void Attendi(int ms);
+    // The default wait: on the socket with UsoTCP, otherwise on the serial port.
+    void AttesaTrasporto(int ms);
+
+    // --- Command bar ---
+    // Index 0 ON LINE and 4 OFF LINE; every index first clears EseguitoComandoManuale.
+    void SSCommand_Click(int Index);
+    // The command bar's error policy for a failed step; true when the press ends.
+    bool SSCommand_Click_Errore(int numero, const QString& testo);
+    // Going off line, for every cause.
+    void PremutoTastoOFFLine();
+    void Inizializza_COM(int NumeroPorta);
+    void Tcp1_Errore(int numero, const QString& testo);
+
+    // --- Operator commands ---
+    // A bypass (TP_CMD_ESCLS), output (TP_CMD_USCOC), arming (TP_CMD_ACCEN) or
+    // event-memory (TP_CMD_MEM) request with its time-out (kAttesa...).
+    void RichiediComando(uint8_t codice, int16_t parametro, uint8_t settore, int attesaMs);
+
+    // --- Handlers, public for the classic session and for tests ---
+    void tmrCMD_Timer();
+    void tmrSend_Timer();
+    void TmrScheduleX_Timer();
+    void TmrSendINFO_Timer();
+    void TmrLogin_Timer();
+    void TmrNONEseguitoComandoManuale_Timer();
+    void tmrConn_Timer();
+    void TmrLogout_Timer();
+    void TmrRiconnessione_Timer();
+    void PDQ_Ricezione(int codiceEvento);
+    void Tcp1_Receive();
+    // One complete protocol X reply burst; lun_rx is 0 afterwards.
+    void Host_gest_x(MessaggioRx& messaggio);
+    // Closes the link: the socket with UsoTCP, otherwise the serial port
+    // (waiting input discarded). Closing a closed link does nothing.
+    void ChiudiCollegamento();
+
+    // --- State ---
+    StatoLink& Stato() { return stato_; }
+    const StatoLink& Stato() const { return stato_; }
+    TimerLink& Timer() { return timer_; }
+    CasellaRichieste& Casella() { return casella_; }
+    RicezioneZb& Ricezione() { return ricezione_; }
+    StatoTabelle& Tabelle() { return tabelle_; }
+    StatoSistemaX& Sistema() { return sistema_; }
+    VersioneProtocolloX& Versione() { return versione_; }
+    SerialControl& PDQ() { return *pdq_; }
+    SocketControl& Tcp1() { return *tcp1_; }
+    VistaLink& Vista() { return vista_; }
+    ServiziMappaLink& Mappa() { return *mappa_; }
+    ServiziConsoleLink& Console() { return *console_; }
+
+    // " " + message n + " ", as the message line shows a message.
+    static QString MessaggioConSpazi(int n);
+
+private:
+    void PremutoTastoONLine();
+    void PremutoTastoOFFLineManuale();
+    bool ConnettiSocket(const QString& host);
+    void ApriSeriale();
+    void OffLineX();
+    void FineConnessioneDaCentrale(bool inSessione);
+    void ScriviLog(const QString& riga);
+
+    void LoginVuoto();
+    void RispostaLogin(const MessaggioRx& m);
+    void RispostaMemoria(MessaggioRx& m);
+    void ChiusuraHost_gest_x();
+    void PassoLogout();
+    void ConnessionePersaX();
+    void ConnessionePersaClassica();
+
+    void ProgressoMemoria();
+    int AssestamentoSeriale(int LenBuffer, int Sleep_Time);
+    int AssestamentoSocket(int LenBuffer, int Sleep_Time, int LimiteStabile);
+    void RiavviaPollX(int attesaMs);
+
+    VistaLink& vista_;
+    StatoLink stato_;
+    TimerLink timer_;
+    CasellaRichieste casella_;
+    RicezioneZb ricezione_;
+    StatoTabelle tabelle_;
+    StatoSistemaX sistema_;
+    VersioneProtocolloX versione_;
+    SerialControl* pdq_;
+    SocketControl* tcp1_;
+    std::unique_ptr<ServiziMappaLink> mappaMinima_;
+    std::unique_ptr<ServiziConsoleLink> consoleMinima_;
+    ServiziMappaLink* mappa_;
+    ServiziConsoleLink* console_;
+    PercorsiClassici* classico_ = nullptr;
+    FunzioneAttesa attesa_;
+    int ricezioneAttiva_ = 0;  // a receive handler is running (it may let events run)
+};

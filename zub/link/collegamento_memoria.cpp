@@ -1,0 +1,41 @@
+// The event-memory reply: the dump for rolt, rolt started, the command ended.
+#include "zub/frame/run_state.h"
+#include "zub/link/avvio_rolt.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/salva_memoria.h"
+#include "zub/link/servizi_console_link.h"
+#include "zub/link/vista_link.h"
+
+namespace {
+constexpr int kMsgDumpNonScritto = 285;
+constexpr int kMsgRoltNonAvviato = 286;
+}  // namespace
+
+void Collegamento::RispostaMemoria(MessaggioRx& m) {
+    ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_MEM "));
+    EsitoOperazione esito = Salva_Memoria(m, Zub().NumCliente);
+    int messaggio = kMsgDumpNonScritto;
+    if (esito.ok) {
+        esito = AvviaRolt(Zub().NumCliente, Zub().CodiceLingua);
+        messaggio = kMsgRoltNonAvviato;
+    }
+    if (!esito.ok) {
+        // Said on the message line, and the command ends as a refused one: the poll goes on.
+        ZUB_TRACE(QStringLiteral(" >> host_gest_X : AGE_MEM - ") + esito.errore);
+        vista_.VisibileImgAttesa(false);
+        vista_.VisibileImgVisMess(true);
+        vista_.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + esito.errore);
+        if (stato_.EseguitoComandoManuale) {
+            stato_.RispostaNegativa = true;
+            stato_.ComandoNonEseguito = true;
+        } else {
+            vista_.AbilitaTmrVisMes(true);
+        }
+        vista_.AbilitaCmdMEM();
+        return;
+    }
+    stato_.ArrivataRispostaComandoManuale = true;
+    vista_.MemoriaLetta();
+    vista_.AbilitaTmrVisMes(true);
+    console_->MostraForm6();
+}

@@ -1,0 +1,205 @@
+// The link buttons of the command bar: ON LINE opens the transport and starts
+// the login, the OFF LINE button ends the session; the bar's error policy.
+#include <QDate>
+#include <QTime>
+
+#include "zub/frame/form_helpers.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/zub_timer.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/log_connessione.h"
+#include "zub/link/mod_dns.h"
+#include "zub/link/percorsi_classici.h"
+#include "zub/link/serial_control.h"
+#include "zub/link/servizi_console_link.h"
+#include "zub/link/servizi_mappa_link.h"
+#include "zub/link/socket_control.h"
+#include "zub/link/vista_link.h"
+
+namespace {
+// The socket's receive buffer before every connect.
+constexpr int kBufferRicezioneSocket = 32768;
+// A failed step without a system error number of its own.
+constexpr int kErroreGenerico = -1;
+}  // namespace
+
+void Collegamento::SSCommand_Click(int Index) {
+    stato_.EseguitoComandoManuale = false;
+    if (Index == 0) PremutoTastoONLine();
+    if (Index == 4) PremutoTastoOFFLineManuale();
+}
+
+bool Collegamento::SSCommand_Click_Errore(int numero, const QString& testo) {
+    const bool riconnessione = Cliente().MappaCliente.RiconnessioneAutomatica != 0;
+    if (numero == SocketControl::kErrorTimedOut || numero == SocketControl::kErrorRefused) {
+        // Also with automatic reconnection: the operator sees the failure and the next attempt follows.
+        if (!riconnessione) ZUB_TRACE(QStringLiteral(" >> SSCommand_Click - ERRORE numero : %1").arg(numero));
+        vista_.ImpostaTestoMessaggio(QString());
+        vista_.ImpostaTestoMessaggio(MessaggioConSpazi(178));
+        tcp1_->abort();
+        stato_.StatoSocket = 0;
+        PremutoTastoOFFLine();
+        if (riconnessione && !timer_.TmrRiconnessione->isEnabled()) timer_.TmrRiconnessione->setEnabled(true);
+        return true;
+    }
+    if (riconnessione) return false;
+    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click - ERRORE numero : %1").arg(numero));
+    vista_.Messaggio(QMessageBox::Critical, QString(), testo);
+    return false;
+}
+
+void Collegamento::ScriviLog(const QString& riga) {
+    const EsitoOperazione esito = Scrivi_Riga_Log(Zub().NumCliente, stato_.NomeFileLog, riga);
+    if (!esito.ok) SSCommand_Click_Errore(kErroreGenerico, esito.errore);
+}
+
+void Collegamento::Inizializza_COM(int NumeroPorta) {
+    pdq_->setHandshaking(false);
+    pdq_->setPortNumber(NumeroPorta);
+    pdq_->close();
+    pdq_->setSettings(QStringLiteral("57600,N,8,1"));
+    pdq_->setReceiveThreshold(1);
+}
+
+void Collegamento::Tcp1_Errore(int numero, const QString& testo) {
+    if (Cliente().MappaCliente.RiconnessioneAutomatica != 0) return;
+    vista_.Messaggio(QMessageBox::Critical, QStringLiteral("ZUB"),
+                     QStringLiteral("ERROR #%1: %2").arg(numero).arg(testo));
+}
+
+// False when the connect failed and the press ends.
+bool Collegamento::ConnettiSocket(const QString& host) {
+    const qint32 porta = Cliente().MappaCliente.Port_IP_KOVRA;
+    vista_.VisibileImgAttesa(true);
+    vista_.ImpostaTestoMessaggio(MessaggioConSpazi(176));
+    vista_.AbilitaTmrVisMes(true);
+    tcp1_->close();
+    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : %1  : %2 - MappaCliente.Port_IP_KOVRA : %3")
+                  .arg(ClienteStato().UsoDNS ? QStringLiteral("Tmp_IP_KOVRA") : QStringLiteral("StrIP_KOVRA"))
+                  .arg(host)
+                  .arg(porta));
+    tcp1_->setReceiveBufferSize(kBufferRicezioneSocket);
+    const SocketControl::Result esito = tcp1_->connectTo(host, porta);
+    if (!esito.ok && SSCommand_Click_Errore(esito.number, esito.text)) return false;
+    stato_.StatoSocket = static_cast<int16_t>(tcp1_->state());
+    return true;
+}
+
+void Collegamento::ApriSeriale() {
+    Inizializza_COM(Cliente().MappaCliente.PortaCOM);
+    pdq_->discardInput();
+    Attendi(1000);
+    const EsitoOperazione aperta = pdq_->open();
+    if (!aperta.ok) SSCommand_Click_Errore(kErroreGenerico, pdq_->deviceName() + QStringLiteral(": ") + aperta.errore);
+    pdq_->setDtr(true);
+    pdq_->setReceiveThreshold(1);
+    ricezione_.reset();
+    casella_.lung_tx = 0;
+    Attendi(1000);
+}
+
+void Collegamento::PremutoTastoONLine() {
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    StatoCliente& cliente = ClienteStato();
+    console_->RiavviaContatoreClip();
+    if (m.Mappe[1].NomeFile.isEmpty()) {
+        vista_.Messaggio(QMessageBox::Warning, QString(), Msg(257));
+        return;
+    }
+    // A logout left over from the last connection must not close or end this one.
+    if (timer_.TmrLogout->isEnabled()) {
+        timer_.TmrLogout->setEnabled(false);
+        stato_.AttesaLOGOUT = false;
+        stato_.ContatoreInfoLogout = 0;
+    }
+    if (casella_.comandoTP == TP_CMD_LOGOUT) casella_.comandoTP = TP_CMD_NOACTION;
+
+    if (Zub().ModoManager) vista_.ImpostaControlloManagerSospeso(false);
+    stato_.NomeFileLog.clear();
+    stato_.NomeFileLogPrecedente.clear();
+    if (m.SalvaLogEventi == 1) {
+        stato_.NomeFileLog = Nome_File_Log(QDate::currentDate());
+        stato_.NomeFileLogPrecedente = stato_.NomeFileLog;
+        ScriviLog(RigaInizioConnessione(QTime::currentTime()));
+    }
+    if (m.LogonAutomatico == 0) vista_.FuocoSSCommand(0);
+    vista_.ConsoleOnLine(m.RST_STOP_ALLARMI == 1);
+
+    stato_.AttesaLOGIN = false;
+    mappa_->AzzeraZonaApertaConSettoreAcceso();
+    stato_.Aggiorna_Mappa = false;
+    vista_.AzzeraPosizionamento();
+    stato_.Premuto_OFFLINE = false;
+    stato_.RicezioneInCorso = false;
+    console_->AzzeraRiproduzioneFonie();
+
+    vista_.AbilitaSSCommand(0, false);
+    vista_.AbilitaSSCommand(4, true);
+    vista_.AbilitaSSCommand(1, false);
+    vista_.AbilitaSSCommand(2, false);
+
+    ricezione_.setTipoLink(m.TipoLink == Protocollo_X ? Protocollo_X : Protocollo_Classico);
+    if (m.TipoLink == Protocollo_X) {
+        tabelle_.Azzera_Stati_X();
+        vista_.PannelliOnLineX();
+    } else {
+        // --- classic family ---
+        tabelle_.Azzera_Stati();
+        vista_.VisibiliComandiX(false);
+        if (classico_) classico_->OnLine(*this);
+    }
+
+    if (cliente.UsoTCP && cliente.UsoDNS) {
+        stato_.Tmp_IP_KOVRA = IP_Da_Nome_Host(m.NomeDNS);
+        if (stato_.Tmp_IP_KOVRA.isEmpty()) {
+            vista_.Messaggio(QMessageBox::Warning, QStringLiteral("Info"), Msg(234));
+            vista_.VisibileImgAttesa(false);
+            vista_.ImpostaTestoMessaggio(QString());
+            vista_.AbilitaTmrVisMes(false);
+            SSCommand_Click(4);
+        } else if (!ConnettiSocket(stato_.Tmp_IP_KOVRA)) {
+            return;
+        }
+    } else if (cliente.UsoTCP) {
+        if (!ConnettiSocket(cliente.StrIP_KOVRA)) return;
+    } else {
+        ApriSeriale();
+    }
+
+    if (m.TipoLink != Protocollo_X || stato_.Premuto_OFFLINE) return;
+
+    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : MappaCliente.TipoLink = 1  -  Premuto_ONLINE = True "));
+    stato_.Premuto_ONLINE = true;
+    stato_.IntervalloScheduleX = 700;
+    timer_.TmrScheduleX->setInterval(stato_.IntervalloScheduleX);
+    vista_.AbilitaComandiX();
+    stato_.AttesaLOGIN = true;
+    stato_.LoginInviato = false;
+    vista_.VisibileImgAttesa(true);
+    vista_.ImpostaTestoMessaggio(MessaggioConSpazi(123));
+    stato_.NumeroSessione = 0;
+    stato_.CountErroriRicezioneDati = 0;
+    stato_.OverTimeError = 0;
+    casella_.comandoTP = TP_CMD_INFO;
+    timer_.tmrCMD->setEnabled(true);
+    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : tmrCMD.Enabled = True  -  comandoTP = TP_CMD_INFO "));
+    stato_.ContatoreSendInfo = 5;
+    timer_.TmrSendINFO->setEnabled(true);
+    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : TmrSendINFO.Enabled = True  -  ContatoreSendInfo = 5 "));
+    if (m.LogonAutomatico == 0) vista_.FuocoFinestra();
+}
+
+void Collegamento::PremutoTastoOFFLineManuale() {
+    console_->AbilitaTimer1sec(false);
+    timer_.TmrRiconnessione->setEnabled(false);
+    stato_.AttesaLOGOUT = true;
+    if (Zub().ModoManager) vista_.ImpostaControlloManagerSospeso(true);
+    stato_.AttivaClearScreen = true;
+    stato_.RicezioneInCorso = false;
+    PremutoTastoOFFLine();
+    vista_.PuntatoreNormale();
+    stato_.NumeroSessione = 0;
+    vista_.VisibileImgAttesa(false);
+    vista_.ImpostaTestoMessaggio(QString());
+}

@@ -1,0 +1,320 @@
+// The protocol X session: the login sequence and Host_gest_x, which hands each
+// reply burst to its parser, ends pending commands and re-arms the poll.
+#include <QCoreApplication>
+#include <QTime>
+#include <span>
+
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/zub_timer.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/contesto_parser_x.h"
+#include "zub/link/pacchetto.h"
+#include "zub/link/servizi_console_link.h"
+#include "zub/link/servizi_mappa_link.h"
+#include "zub/link/vista_link.h"
+#include "zub/link/x_elabora_stati.h"
+#include "zub/link/x_elabora_system.h"
+
+namespace {
+
+constexpr int kTracciaMassima = 220;  // longer replies are not traced byte by byte
+
+std::span<const uint8_t> SettoriAbilitati() {
+    const StatoCliente& c = ClienteStato();
+    const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
+    return std::span<const uint8_t>(c.ElencoSettoriAbilitati).subspan(1, n);
+}
+
+QString NomeRisposta(uint8_t codice) {
+    switch (codice) {
+        case AGE_LOGIN: return QStringLiteral("AGE_LOGIN");
+        case AGE_SYSVERSION: return QStringLiteral("AGE_SYSVERSION");
+        case AGE_ZONE: return QStringLiteral("AGE_ZONE");
+        case AGE_ZONE_ADD: return QStringLiteral("AGE_ZONE_ADD");
+        case AGE_SETT: return QStringLiteral("AGE_SETT");
+        case AGE_OC: return QStringLiteral("AGE_OC");
+        case AGE_SYSTEM: return QStringLiteral("AGE_SYSTEM");
+        case AGE_MEM: return QStringLiteral("AGE_MEM");
+        default: return QString::number(codice);
+    }
+}
+
+}  // namespace
+
+void Collegamento::TmrSendINFO_Timer() {
+    if (stato_.ContatoreSendInfo <= 0) {
+        timer_.TmrSendINFO->setEnabled(false);
+        return;
+    }
+    --stato_.ContatoreSendInfo;
+    casella_.comandoTP = TP_CMD_INFO;
+    timer_.tmrCMD->setEnabled(true);
+}
+
+void Collegamento::TmrLogin_Timer() {
+    timer_.TmrLogin->setEnabled(false);
+    if (!stato_.AttesaLOGIN) return;
+    ZUB_TRACE(QStringLiteral(" >> TmrLogin_Timer : Login NON EFFETTUATA "));
+    vista_.Messaggio(QMessageBox::Warning, QString(), Msg(268));
+    vista_.ImpostaTestoMessaggio(QStringLiteral(" "));
+    PremutoTastoOFFLine();
+}
+
+// While logging in an empty reply answers TP_CMD_INFO: the first leads to the login.
+void Collegamento::LoginVuoto() {
+    if (!stato_.LoginInviato) {
+        stato_.LoginInviato = true;
+        casella_.comandoTP = TP_CMD_LOGIN;
+        timer_.tmrCMD->setEnabled(true);
+        timer_.TmrLogin->setEnabled(true);
+        return;
+    }
+    casella_.comandoTP = TP_CMD_INFO;
+    timer_.tmrCMD->setEnabled(true);
+    vista_.VisibileImgVisMess(false);
+    vista_.VisibileImgAttesa(true);
+    const QString testo = vista_.TestoMessaggio();
+    vista_.ImpostaTestoMessaggio(testo.size() < 56 ? testo + u'>' : MessaggioConSpazi(123));
+}
+
+void Collegamento::RispostaLogin(const MessaggioRx& m) {
+    timer_.TmrLogin->setEnabled(false);
+    const Dati_Cliente& cliente = Cliente().MappaCliente;
+    switch (m(10)) {
+        case 0:
+            stato_.AggiornamentoImmagine = false;
+            stato_.AttesaLOGIN = false;
+            vista_.VisibileImgInfo(true);
+            vista_.ImpostaTestoMessaggio(MessaggioConSpazi(134));
+            vista_.VisibileImgVisMess(false);
+            vista_.VisibileImgAttesa(false);
+            vista_.AbilitaTmrVisMes(true);
+            stato_.NumeroSessione = m(5);
+            stato_.Dlogin = OKTAR_SET;
+            console_->AbilitaTimer1sec(true);
+            vista_.AbilitaSSCommand(0, false);
+            vista_.AbilitaSSCommand(4, true);
+            if (cliente.VisualizzaLog != 0) stato_.ReportDaAprire = true;
+            console_->ImpostaTempoBloccoTastiera(1);
+            if (ClienteStato().BloccoTastieraAttivo == 1) {
+                if (Cliente().CodiciOperatore.NumCodici == 0)
+                    console_->AbilitaTmrBloccoTastiera();
+                else
+                    console_->PremiCmdBlocco();
+            }
+            mappa_->SequenzaAutomatica(cliente.TempoSeqAuto);
+            casella_.comandoTP = TP_ASK_SYSVERSION;
+            timer_.tmrCMD->setEnabled(true);
+            stato_.Aggiorna_Mappa = true;
+            break;
+        case 1:
+            if (!stato_.AttesaLOGIN || stato_.AttesaLOGOUT) {
+                FineConnessioneDaCentrale(stato_.Dlogin == OKTAR_SET && !stato_.AttesaLOGOUT);
+            } else {
+                casella_.comandoTP = TP_CMD_LOGIN;
+                timer_.tmrCMD->setEnabled(true);
+            }
+            break;
+        case 2:
+            if (m(5) == stato_.NumeroSessione) {
+                vista_.ImpostaTestoMessaggio(MessaggioConSpazi(39));
+                vista_.VisibileImgVisMess(true);
+                vista_.AbilitaTmrVisMes(true);
+                PremutoTastoOFFLine();
+            }
+            if (stato_.AttesaLOGIN) {
+                casella_.comandoTP = TP_CMD_INFO;
+                timer_.tmrCMD->setEnabled(true);
+            }
+            break;
+        case 3:
+            vista_.ImpostaTestoMessaggio(MessaggioConSpazi(159));
+            vista_.VisibileImgVisMess(true);
+            PremutoTastoOFFLine();
+            break;
+        case 4:
+            vista_.ImpostaTestoMessaggio(MessaggioConSpazi(235));
+            vista_.VisibileImgVisMess(true);
+            vista_.VisibileImgAttesa(false);
+            PremutoTastoOFFLine();
+            break;
+        default:
+            break;
+    }
+}
+
+// The panel ended the session (login result 1). In the middle of a session the
+// program goes fully off line first, so that nothing shows a live link.
+void Collegamento::FineConnessioneDaCentrale(bool inSessione) {
+    if (inSessione) {
+        PremutoTastoOFFLine();
+        // The link is closed here: no logout goes out and TmrLogout has nothing to close.
+        casella_.comandoTP = TP_CMD_NOACTION;
+        timer_.tmrCMD->setEnabled(false);
+    }
+    stato_.AttesaLOGOUT = false;
+    stato_.ContatoreInfoLogout = 0;
+    ChiudiCollegamento();
+    vista_.AbilitaSSCommand(0, true);
+    vista_.AbilitaTmrVisMes(true);
+    if (ClienteStato().AccessoInstallatore) vista_.AbilitaSSCommand(1, true);
+    timer_.TmrScheduleX->setEnabled(false);
+    timer_.TmrLogout->setEnabled(false);
+    console_->AbilitaTimer1sec(false);
+}
+
+void Collegamento::Host_gest_x(MessaggioRx& m) {
+    ZUB_TRACE(QStringLiteral(" >> host_gest_X : INIZIO "));
+    if (m.lun_rx <= kTracciaMassima)
+        ZUB_TRACE(QStringLiteral(" >> Host_gest_x - Dato ricevuto : ") +
+                  Bytes_Esadecimali(std::span<const uint8_t>(m.inmsg).subspan(1, std::size_t(m.lun_rx))));
+
+    if (m.lun_rx == 0) {
+        if (!stato_.AttesaLOGIN) {
+            stato_.ContatoreConnessione = 35;
+            ricezione_.reset();
+            m.lun_rx = 0;
+            RiavviaPollX(250);
+            return;
+        }
+        LoginVuoto();
+    } else {
+        stato_.ContatoreConnessione = 35;
+        const uint8_t codice = m(4);
+        const bool sessione = m(5) == stato_.NumeroSessione;
+        ContestoParserX ctx{tabelle_,
+                            stato_.Aggiorna_Mappa,
+                            stato_.AttivaClearScreen,
+                            stato_.EseguitoComandoManuale,
+                            casella_.comandoTPX,
+                            stato_.ArrivataRispostaComandoManuale};
+        switch (codice) {
+            case AGE_LOGIN:
+                ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_LOGIN "));
+                RispostaLogin(m);
+                break;
+            case AGE_SYSVERSION:
+                ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSVERSION "));
+                if (sessione) X_elabora_SysVersion(m, versione_);
+                stato_.ContatoreConnessione = 50;
+                timer_.tmrConn->setEnabled(true);
+                stato_.InizioSchedulazioneASK = true;
+                RiavviaPollX(0);
+                break;
+            case AGE_ZONE:
+            case AGE_ZONE_ADD:
+            case AGE_SETT:
+            case AGE_OC:
+                if (!sessione) {
+                    if (codice == AGE_ZONE)
+                        ZUB_TRACE(QStringLiteral(
+                            " >> host_gest_X : Ricevuto dato : AGE_ZONE - ATTENZIONE numero sessione errato !!!"));
+                    break;
+                }
+                ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : ") + NomeRisposta(codice) + u' ');
+                if (codice == AGE_ZONE) X_elabora_zone(m, ctx);
+                if (codice == AGE_ZONE_ADD) X_elabora_zone_add(m, ctx);
+                if (codice == AGE_SETT) X_elabora_SETT(m, ctx, SettoriAbilitati());
+                if (codice == AGE_OC) X_elabora_OC(m, ctx);
+                break;
+            case AGE_SYSTEM:
+                if (!sessione) break;
+                ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSTEM "));
+                X_elabora_SYSTEM(m, sistema_, tabelle_,
+                                 AmbienteSystem{TestiZub(), Cliente().MappaCliente.EmailEventiTecnici,
+                                                QTime::currentTime()},
+                                 *console_);
+                if (stato_.ContatoreRisposteSystem > 25) {
+                    stato_.Aggiorna_Mappa = true;
+                    stato_.ContatoreRisposteSystem = 0;
+                } else {
+                    ++stato_.ContatoreRisposteSystem;
+                }
+                break;
+            case AGE_MEM:
+                if (sessione) RispostaMemoria(m);
+                break;
+            case AGE_ERR_ESCLS:
+            case AGE_ERR_USCOC:
+            case AGE_ERR_ACCEN: {
+                if (!sessione) break;
+                const int numero = codice == AGE_ERR_ACCEN ? m(9) : casella_.ParametroComando + 1;
+                const int messaggio = codice == AGE_ERR_ESCLS ? 40 : codice == AGE_ERR_USCOC ? 41 : 42;
+                vista_.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + u' ' + QString::number(numero));
+                stato_.RispostaNegativa = true;
+                stato_.ComandoNonEseguito = true;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    ChiusuraHost_gest_x();
+    m.lun_rx = 0;
+    ZUB_TRACE(QStringLiteral(" >> host_gest_X : FINE "));
+}
+
+void Collegamento::ChiusuraHost_gest_x() {
+    stato_.AggiornamentoImmagine = stato_.Aggiorna_Mappa;
+    if (vista_.FinestraNonNormale()) stato_.Aggiorna_Mappa = true;
+    if (stato_.AttivaClearScreen) stato_.Aggiorna_Mappa = true;
+    if (ClienteStato().UsoTCP) {
+        QCoreApplication::processEvents();
+        Attendi(250);
+    }
+
+    ZubTimer* schedule = timer_.TmrScheduleX;
+    if (stato_.EseguitoComandoManuale && !stato_.ArrivataRispostaComandoManuale) {
+        if (stato_.ComandoNonEseguito) {
+            if (stato_.RispostaNegativa) {
+                stato_.RispostaNegativa = false;
+                vista_.AbilitaTmrVisMes(true);
+            } else if (stato_.AttesaRispostaComandoManuale > 3) {
+                vista_.VisibileImgAttesa(false);
+                vista_.ImpostaTestoMessaggio(u' ' + Msg(128));
+                vista_.VisibileImgVisMess(true);
+                vista_.AbilitaTmrVisMes(true);
+            }
+            stato_.ComandoNonEseguito = false;
+            stato_.EseguitoComandoManuale = false;
+            stato_.ArrivataRispostaComandoManuale = false;
+            stato_.AttesaRispostaComandoManuale = 0;
+            timer_.TmrNONEseguitoComandoManuale->setEnabled(false);
+            timer_.TmrNONEseguitoComandoManuale->setInterval(kAttesaMappa);
+            RiavviaPollX(0);
+            vista_.PuntatoreNormale();
+        } else {
+            RiavviaPollX(0);
+            vista_.VisibileImgVisMess(false);
+        }
+    } else if (stato_.EseguitoComandoManuale) {
+        stato_.Aggiorna_Mappa = false;
+        stato_.AggiornamentoImmagine = true;
+        stato_.EseguitoComandoManuale = false;
+        stato_.ArrivataRispostaComandoManuale = false;
+        stato_.AttesaRispostaComandoManuale = 0;
+        timer_.TmrNONEseguitoComandoManuale->setEnabled(false);
+        vista_.ImpostaTestoMessaggio(QString());
+        vista_.VisibileImgAttesa(false);
+        vista_.PuntatoreNormale();
+        mappa_->AvviaTimer2();
+    } else {
+        if (stato_.Aggiorna_Mappa) {
+            stato_.Aggiorna_Mappa = false;
+            stato_.AggiornamentoImmagine = true;
+            vista_.PuntatoreNormale();
+            mappa_->AvviaTimer2();
+        } else if (stato_.Premuto_ONLINE) {
+            stato_.Premuto_ONLINE = false;
+            vista_.PuntatoreNormale();
+        }
+        if (stato_.FineSchedulazioneASK) {
+            stato_.InizioSchedulazioneASK = true;
+            schedule->setInterval(stato_.IntervalloScheduleX);
+            schedule->setEnabled(true);
+        } else if (stato_.AttivaSchedulazioneASK) {
+            RiavviaPollX(0);
+        }
+    }
+}

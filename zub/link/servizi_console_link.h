@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+#include "zub/link/sink_info_sistema.h"
+
+// What the link asks of the operator console (subsystem 4): its timers, the
+// alarm sound, the e-mail hand-off, the console lock and the windows it opens.
+// The system parser leaves its Info lines and e-mail text here too. The link
+// installs a minimal stand-in (ServiziConsoleMinimi) until the console provides its own.
+class ServiziConsoleLink : public SinkInfoSistema {
+public:
+    // The one-second display pass Timer1 (one-shot 1000 ms) started.
+    virtual void AvviaTimer1() = 0;
+    // Timer1sec, the one-second housekeeping.
+    virtual void AbilitaTimer1sec(bool abilitato) = 0;
+    // Its clip-mailing countdown back to 5.
+    virtual void RiavviaContatoreClip() = 0;
+    // TmrRipSBlaster: "Alarm.wav" every 2 s while enabled.
+    virtual void AbilitaTmrRipSBlaster(bool abilitato) = 0;
+    virtual bool TmrRipSBlasterAbilitato() const = 0;
+    // DestinatarioEmail, OggettoEmail, CorpoEmail set and TmrInviaEmail enabled.
+    virtual void InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) = 0;
+    // The console lock at login: TempoBloccoTastiera, TmrBloccoTastiera, the lock button.
+    virtual void ImpostaTempoBloccoTastiera(int secondi) = 0;
+    virtual void AbilitaTmrBloccoTastiera() = 0;
+    virtual void PremiCmdBlocco() = 0;
+    // RiproduzioneFonieON := false.
+    virtual void AzzeraRiproduzioneFonie() = 0;
+    // The event-memory window Form6, not modal.
+    virtual void MostraForm6() = 0;
+};

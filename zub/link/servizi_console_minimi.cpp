@@ -1,0 +1,65 @@
+#include "zub/link/servizi_console_minimi.h"
+
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/zub_timer.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/suono_allarme.h"
+
+ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, QObject* parent)
+    : QObject(parent),
+      Timer1(new ZubTimer(QStringLiteral("Timer1"), 1000, true, this)),
+      Timer1sec(new ZubTimer(QStringLiteral("Timer1sec"), 1000, false, this)),
+      TmrRipSBlaster(new ZubTimer(QStringLiteral("TmrRipSBlaster"), 2000, false, this)),
+      TmrInviaEmail(new ZubTimer(QStringLiteral("TmrInviaEmail"), 10, true, this)),
+      Suono(new SuonoAllarme(this)),
+      link_(link) {
+    connect(Timer1, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1_Timer);
+    connect(Timer1sec, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1sec_Timer);
+    connect(TmrRipSBlaster, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrRipSBlaster_Timer);
+    connect(TmrInviaEmail, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrInviaEmail_Timer);
+}
+
+ServiziConsoleMinimi::~ServiziConsoleMinimi() = default;
+
+void ServiziConsoleMinimi::AvviaTimer1() { Timer1->setEnabled(true); }
+
+void ServiziConsoleMinimi::AbilitaTimer1sec(bool abilitato) { Timer1sec->setEnabled(abilitato); }
+
+void ServiziConsoleMinimi::AbilitaTmrRipSBlaster(bool abilitato) { TmrRipSBlaster->setEnabled(abilitato); }
+
+bool ServiziConsoleMinimi::TmrRipSBlasterAbilitato() const { return TmrRipSBlaster->isEnabled(); }
+
+void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) {
+    DestinatarioEmail = destinatario;
+    OggettoEmail = oggetto;
+    CorpoEmail = corpo;
+    TmrInviaEmail->setEnabled(true);
+}
+
+// A stalled protocol X cycle gets a new start after more than five passes.
+void ServiziConsoleMinimi::Timer1_Timer() {
+    if (Cliente().MappaCliente.TipoLink != Protocollo_X) return;
+    ZubTimer* schedule = link_.Timer().TmrScheduleX;
+    if (schedule->isEnabled()) return;
+    StatoLink& s = link_.Stato();
+    ++s.ContatoreAttesaScheduleX;
+    if (s.ContatoreAttesaScheduleX > 5) {
+        s.ContatoreAttesaScheduleX = 0;
+        s.InizioSchedulazioneASK = true;
+        schedule->setInterval(1);
+        schedule->setEnabled(true);
+    }
+}
+
+void ServiziConsoleMinimi::Timer1sec_Timer() {
+    if (link_.Timer().TmrRiconnessione->isEnabled() && link_.Stato().Dlogin == OKTAR_SET)
+        TmrRipSBlaster->setEnabled(false);
+}
+
+void ServiziConsoleMinimi::TmrRipSBlaster_Timer() { Suono->Riproduci(); }
+
+void ServiziConsoleMinimi::TmrInviaEmail_Timer() {
+    ZUB_TRACE(QStringLiteral(" >> TmrInviaEmail : ") + OggettoEmail + QStringLiteral(" -> ") + DestinatarioEmail);
+    EmailConsegnate.push_back({DestinatarioEmail, OggettoEmail, CorpoEmail});
+}
