@@ -2,8 +2,9 @@
 // The classic session wired to real timers, a real serial port and the
 // request builder, as the link engine wires it; the window only records.
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QThread>
 #include <cstdint>
 #include <vector>
 
@@ -91,8 +92,10 @@ public:
             if (ContatoreConnessione_ > 0) --ContatoreConnessione_;
             if (ContatoreConnessione_ == 0) sessione.ConnessionePersa();
         });
-        QObject::connect(&pdq_, &SerialControl::commEvent, &pdq_,
-                         [this](int codice) { sessione.PDQ_Ricezione(codice); });
+        QObject::connect(&pdq_, &SerialControl::commEvent, &pdq_, [this](int codice) {
+            ultimaRicezioneMs = TempoZub::AdessoMs();
+            sessione.PDQ_Ricezione(codice);
+        });
     }
 
     // ON LINE over the serial port n of zub.ini, as the link opens it.
@@ -109,15 +112,22 @@ public:
         return true;
     }
 
-    // Runs the event loop and moves the manual clock on 1 ms per round, until
-    // the condition holds or ms milliseconds of real time have passed.
+    // Runs the event loop and moves the manual clock on with real time, until
+    // the condition holds or ms milliseconds have passed.
     template <typename Condizione>
     bool Attendi(Condizione fatto, int ms) {
-        QDeadlineTimer limite(ms);
+        QElapsedTimer reale;
+        reale.start();
+        qint64 mosso = 0;
         while (!fatto()) {
-            if (limite.hasExpired()) return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
-            TempoZub::Avanza(1);
+            if (reale.elapsed() > ms) return false;
+            QCoreApplication::processEvents();
+            QThread::usleep(200);
+            const qint64 ora = reale.elapsed();
+            if (ora > mosso) {
+                TempoZub::Avanza(ora - mosso);
+                mosso = ora;
+            }
         }
         return true;
     }
@@ -146,6 +156,7 @@ public:
     std::vector<std::vector<uint8_t>> inviati;  // payloads handed to tmrSend, in order
     int timer1 = 0;                             // Timer1 starts
     int timer2 = 0;                             // Timer2 starts
+    qint64 ultimaRicezioneMs = -1;              // clock of the last receive event
 
     uint8_t Dlogin_ = 0;
     int ContatoreConnessione_ = 0;
