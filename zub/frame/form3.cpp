@@ -98,6 +98,8 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
 
     SSApri_ = Pulsante(this, "SSApri", Msg(12), Rett(432, 1080, 1200, 768));
     SSNuovo_ = Pulsante(this, "SSNuovo", Msg(13), Rett(2052, 1080, 1200, 768));
+    // The buttons share the panel's place: once shown, the panel covers them.
+    SSPanel1_->raise();
 
     Image1_ = new QLabel(QStringLiteral("Zub"), this);
     Image1_->setObjectName(QStringLiteral("Image1"));

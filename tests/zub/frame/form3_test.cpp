@@ -108,6 +108,25 @@ TEST_F(Form3Test, LogoPhaseThenOpenAndNew) {
     EXPECT_EQ(ClienteStato().RisoluzioneVideo, "1920x1200");
 }
 
+// Once chosen, the entry panel lies above the Open and New buttons: a click on
+// any field or on the resolution list reaches it.
+TEST_F(Form3Test, TheEntryPanelIsNotCoveredByTheChoiceButtons) {
+    TempoZub::Avanza(3000);
+    for (const char* scelta : {"SSApri", "SSNuovo"}) {
+        SCOPED_TRACE(scelta);
+        W<QPushButton>(scelta)->click();
+        for (const char* nome : {"txtFileCliente", "txtAccount", "txtAccountVerify", "Ris_Video", "cmdOK",
+                                 "SScmdTastierino", "cmdAnulla"}) {
+            QWidget* w = W(nome);
+            if (!w->isVisible()) continue;
+            for (const QPoint& p : {w->rect().center(), w->rect().topLeft(), w->rect().bottomRight()}) {
+                QWidget* trovato = f->childAt(w->mapTo(f.get(), p));
+                EXPECT_TRUE(trovato == w || w->isAncestorOf(trovato)) << nome;
+            }
+        }
+    }
+}
+
 // Each refusal of OK: its message, which fields are emptied, and the dialog stays.
 TEST_F(Form3Test, EveryOkCheckWithItsMessage) {
     struct Caso {
