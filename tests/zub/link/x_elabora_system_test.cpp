@@ -148,6 +148,29 @@ TEST_F(XSystem, RelayUnitsUseTheirOwnOutputSlots) {
     EXPECT_EQ(P(2).stato_ATTENZIONE_STRINGA[3], QStringLiteral("09:05:07 - M185 3 :  - M264"));
 }
 
+TEST_F(XSystem, RelayUnitFaultBitsAreIgnoredAndTheCentralHasItsOwnExtra) {
+    emailTecnici = 1;
+    // Bits 0 and 1 of a relay unit's output byte are no line or GSM fault.
+    Elabora({0x52, 0x04, 0x00, 0x03, 0x00, 0x00, 0x00});
+    Elabora({0x22, 0x05, 0x00, 0xE3});
+    EXPECT_EQ(s.stato_GUASTO_PSTN, 0);
+    EXPECT_EQ(s.stato_GUASTO_GSM, 0);
+    EXPECT_EQ(s.stato_GUASTO_PSTN_mem, 0);
+    EXPECT_EQ(P(2).stato_ATTENZIONE[4], 0);
+    EXPECT_EQ(P(2).stato_ATTENZIONE[5], 0);
+    EXPECT_TRUE(sink.info.isEmpty());
+
+    // The central's extra output is entry 1 of type 0, not of the relay units.
+    Elabora(Centrale(0, 0x10));
+    EXPECT_EQ(P(0).stato_EXTRA[1], 1);
+    EXPECT_EQ(P(2).stato_EXTRA[1], 0);
+    EXPECT_EQ(P(0).stato_ATTENZIONE[0], 1);
+    EXPECT_EQ(sink.info.last(), QStringLiteral("09:05:07 - M184 :  - M201"));
+    Elabora(Centrale(0, 0x00));
+    EXPECT_EQ(P(0).stato_EXTRA[1], 0);
+    EXPECT_EQ(sink.info.last(), QStringLiteral("09:05:07 - M184 :  - M264"));
+}
+
 TEST_F(XSystem, FMaskPhrasesOnlyAtItsStartAndEnd) {
     Elabora(Centrale(0, 0, 0x01));
     EXPECT_EQ(sink.info.last(), QStringLiteral("09:05:07 - M184 :  - M262"));
