@@ -82,6 +82,14 @@ int ScriviTutto(int fd, const QByteArray& dati) {
     return 0;
 }
 
+// A folder opens for reading but never reads: it fails where the file is opened.
+std::optional<ErroreFile> ErroreSeCartella(int fd, const QString& percorso) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Errore(errno, percorso);
+    if (S_ISDIR(info.st_mode)) return Errore(EISDIR, percorso);
+    return std::nullopt;
+}
+
 QString NomeReport(const QDateTime& apertura) {
     return QStringLiteral("MEM") + apertura.toString(QStringLiteral("yy-MM-dd")) + u'_' +
            apertura.toString(QStringLiteral("HH-mm-ss")) + QStringLiteral(".txt");
@@ -116,9 +124,7 @@ std::optional<ErroreFile> Carica_Lingua_Rolt(const StatoRolt& stato, const QStri
 
     Descrittore file(::open(NomeFile(percorso).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.Valido()) return Errore(errno, percorso);
-    struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) return Errore(errno, percorso);
-    if (S_ISDIR(info.st_mode)) return Errore(EISDIR, percorso);
+    if (auto errore = ErroreSeCartella(file.fd(), percorso)) return errore;
 
     Scrivi_Debug(QStringLiteral("Caricamento stringhe file : ") + percorso);
     const bool letto = Carica_Lingua(percorso, testi, [](int numero, const QString& testo) {
@@ -137,6 +143,8 @@ std::optional<ErroreFile> Form1_Load(const StatoRolt& stato, const QString& cart
     if (!stato.DebugAttivo && !NumeroClienteValido(stato.NumCliente)) return Errore(EINVAL, percorsoDump);
     Descrittore dump(::open(NomeFile(percorsoDump).constData(), O_RDONLY | O_CLOEXEC));
     if (!dump.Valido()) return Errore(errno, percorsoDump);
+    // Before the report exists, so that a dump that cannot be read leaves no empty report.
+    if (auto errore = ErroreSeCartella(dump.fd(), percorsoDump)) return errore;
 
     const QString percorsoReport = PercorsoReport(stato, cartella, orologio());
     Descrittore report(

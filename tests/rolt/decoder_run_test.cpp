@@ -101,6 +101,8 @@ TEST(DecoderRun, ADumpThatCannotBeReadEndsTheRun) {
     ASSERT_TRUE(errore);
     EXPECT_EQ(errore->numero, EISDIR);
     EXPECT_EQ(errore->percorso, dir.file(kDump));
+    // The dump step fails before the report exists: no empty report for the viewer to open.
+    EXPECT_TRUE(QDir(dir.file("CLIENTE/C123456/Report")).entryList({"MEM*"}).isEmpty());
 }
 
 }  // namespace
