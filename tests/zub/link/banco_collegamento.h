@@ -1,0 +1,252 @@
+#pragma once
+// The protocol X link engine against the panel test peer, over TCP on
+// 127.0.0.1 or a pseudo-terminal, with a window that only records. Waits are
+// kept in order but shortened tenfold; timers run on manual time unless a
+// test asks for real time.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel_peer/panel_peer.h"
+#include "support/temp_program_folder.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/zub_timer.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/serial_control.h"
+#include "zub/link/servizi_console_minimi.h"
+#include "zub/link/servizi_mappa_minimi.h"
+#include "zub/link/socket_control.h"
+#include "zub/link/vista_link.h"
+
+// The window as the link leaves it.
+class VistaProva : public VistaLink {
+public:
+    void AbilitaSSCommand(int i, bool on) override { ssCommand[i] = on; }
+    bool SSCommandAbilitato(int i) const override { return ssCommand[i]; }
+    void ColoreFacciaSSCommand0() override {}
+    void FuocoSSCommand(int) override {}
+    void FuocoFinestra() override {}
+    QString TestoMessaggio() const override { return riga; }
+    void ImpostaTestoMessaggio(const QString& t) override {
+        riga = t;
+        if (!t.trimmed().isEmpty()) righe << t;
+    }
+    void VisibileImgVisMess(bool v) override { imgVisMess = v; }
+    void VisibileImgAttesa(bool v) override { imgAttesa = v; }
+    void VisibileImgInfo(bool v) override { imgInfo = v; }
+    void AbilitaTmrVisMes(bool on) override { tmrVisMes = on; }
+    void PuntatoreNormale() override {}
+    void Messaggio(QMessageBox::Icon, const QString& titolo, const QString& testo) override {
+        riquadri << testo;
+        titoli << titolo;
+    }
+    void ConsoleOnLine(bool) override { console = true; }
+    void ConsoleOffLine() override { console = false; }
+    void VisibiliComandiX(bool v) override { comandiXVisibili = v; }
+    void AbilitaComandiX() override { comandiX = true; }
+    void MemoriaLetta() override {
+        ++memorieLette;
+        cmdMEM = true;
+    }
+    void AbilitaCmdMEM() override { cmdMEM = true; }
+    void PannelliOnLineX() override {}
+    void PannelliOffLineX(std::span<const uint8_t>) override {}
+    void ChiudiReportInfo(bool) override {}
+    void AzzeraPosizionamento() override {}
+    bool FinestraNonNormale() const override { return false; }
+    void ImpostaControlloManagerSospeso(bool) override {}
+    void StatoManagerOffLine() override { ++offLineManager; }
+
+    bool ssCommand[7] = {true, false, false, false, false, false, false};
+    QString riga;
+    QStringList righe;  // every non-blank text the line showed
+    QStringList riquadri, titoli;
+    bool imgVisMess = false, imgAttesa = false, imgInfo = false, tmrVisMes = false;
+    bool console = false, comandiX = false, comandiXVisibili = true, cmdMEM = false;
+    int memorieLette = 0, offLineManager = 0;
+};
+
+namespace banco {
+
+using namespace std::chrono_literals;
+using panel_peer::Bytes;
+using panel_peer::Direction;
+using panel_peer::LogEntry;
+
+inline const QString kCliente = QStringLiteral("123456");
+
+// Messages read "M<n>", so a test sees which one was used.
+inline void MessaggiDiProva() {
+    for (int n = 1; n < kMessaggiZub; ++n) TestiZub().Imposta(n, QStringLiteral("M%1").arg(n));
+}
+
+inline QString ConSpazi(int n) { return QStringLiteral(" M%1 ").arg(n); }
+
+// Runs events for ms milliseconds of real time.
+inline void Eventi(int ms) {
+    QEventLoop ciclo;
+    QTimer::singleShot(ms, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+}
+
+// A protocol X customer of ten zones, eight outputs and sectors 1 and 2, with a picture for map 1.
+inline void ClienteX() {
+    Cliente() = SitoCliente();
+    ClienteStato() = StatoCliente();
+    Zub().NumCliente = kCliente;
+    Zub().CodiceLingua = QStringLiteral("it");
+    Zub().DebugAttivo = false;
+    Zub().ModoManager = false;
+    Dati_Cliente& m = Cliente().MappaCliente;
+    m.TipoLink = Protocollo_X;
+    m.CodiceConnessione = QStringLiteral("123456");
+    m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
+    m.NumMappe = 1;
+    m.NumZone = 10;
+    m.NumUscite = 8;
+    m.PortaCOM = 1;
+    m.SalvaLogEventi = 1;
+    StatoCliente& s = ClienteStato();
+    s.NumSettoriAbilitati = 2;
+    s.ElencoSettoriAbilitati[1] = 1;
+    s.ElencoSettoriAbilitati[2] = 2;
+    s.AccessoInstallatore = true;
+}
+
+class Banco {
+public:
+    // Manual time unless tempoReale.
+    explicit Banco(bool tempoReale = false) : manuale_(!tempoReale) {
+        TempoZub::UsaTempoManuale(manuale_);
+        MessaggiDiProva();
+        ClienteX();
+        cartella.write(QStringLiteral("CLIENTE/C123456/Report/.keep"), {});
+        link = std::make_unique<Collegamento>(vista);
+        link->ImpostaAttesa([this](int ms) {
+            attese.push_back(ms);
+            link->AttesaTrasporto(ms >= 10 ? ms / 10 : 1);
+        });
+    }
+    ~Banco() {
+        link.reset();
+        peer.stop();
+        TempoZub::UsaTempoManuale(false);
+    }
+    Banco(const Banco&) = delete;
+    Banco& operator=(const Banco&) = delete;
+
+    // The peer on TCP 127.0.0.1 (the customer reaches it by address, or by name with nome).
+    bool AvviaTcp(const QString& nome = {}, panel_peer::Options opzioni = {}) {
+        opzioni.transport = panel_peer::TransportKind::Tcp;
+        const std::string porta = peer.start(opzioni);
+        if (porta.empty()) return false;
+        Cliente().MappaCliente.Port_IP_KOVRA = std::stoi(porta);
+        StatoCliente& s = ClienteStato();
+        s.UsoTCP = true;
+        s.StrIP_KOVRA = QStringLiteral("127.0.0.1");
+        s.UsoDNS = !nome.isEmpty();
+        Cliente().MappaCliente.NomeDNS = nome;
+        return true;
+    }
+
+    // The peer on a pseudo-terminal that serial port 1 names in zub.ini.
+    bool AvviaPty(panel_peer::Options opzioni = {}) {
+        opzioni.transport = panel_peer::TransportKind::Pty;
+        const std::string percorso = peer.start(opzioni);
+        if (percorso.empty()) return false;
+        cartella.write(QStringLiteral("zub.ini"), QByteArray("[serial]\nCOM1=") + percorso.c_str() + "\n");
+        ClienteStato().UsoTCP = false;
+        return true;
+    }
+
+    StatoLink& stato() { return link->Stato(); }
+    ServiziConsoleMinimi& console() { return dynamic_cast<ServiziConsoleMinimi&>(link->Console()); }
+    ServiziMappaMinimi& mappa() { return dynamic_cast<ServiziMappaMinimi&>(link->Mappa()); }
+    TimerLink& timer() { return link->Timer(); }
+
+    // Lets the link run until done() holds or ms milliseconds of link time have
+    // passed. With manual time each round gives the transports a little real
+    // time and then moves the clock by passo.
+    bool Procedi(const std::function<bool()>& done, int ms, int passo = 50) {
+        if (!manuale_) {
+            QElapsedTimer t;
+            t.start();
+            while (!done()) {
+                if (t.elapsed() > ms) return false;
+                Eventi(2);
+            }
+            return true;
+        }
+        const qint64 fine = TempoZub::AdessoMs() + ms;
+        while (!done()) {
+            if (TempoZub::AdessoMs() >= fine) return false;
+            Eventi(1);
+            if (done()) return true;
+            // The clock waits for a reply on its way, so link time never runs ahead of the panel.
+            if (!InAttesaDelPanel()) TempoZub::Avanza(passo);
+        }
+        return true;
+    }
+    void Trascorri(int ms, int passo = 50) {
+        Procedi([] { return false; }, ms, passo);
+    }
+
+    bool OnLine() {
+        link->SSCommand_Click(0);
+        return Procedi([this] { return stato().Dlogin == OKTAR_SET && timer().tmrConn->isEnabled(); }, 20000);
+    }
+    // Polling has gone round a whole cycle n times more.
+    bool Cicli(int n) {
+        const std::size_t inizio = peer.logSize();
+        return Procedi(
+            [&] {
+                int sistema = 0;
+                for (const LogEntry& e : peer.log(inizio))
+                    if (e.direction == Direction::ToPc && e.code == 0x80) ++sistema;
+                return sistema >= n;
+            },
+            30000);
+    }
+
+    // The PC's last frame is only just out, or the panel's reply to it is not taken in yet.
+    bool InAttesaDelPanel() const {
+        const std::size_t n = peer.logSize();
+        if (n == 0) return false;
+        const LogEntry ultima = peer.log(n - 1).front();
+        const auto trascorso = std::chrono::steady_clock::now() - ultima.time;
+        return trascorso < (ultima.direction == Direction::FromPc ? 40ms : 5ms);
+    }
+
+    // Frames the PC sent, from log index da on.
+    std::vector<Bytes> Inviati(std::size_t da = 0) const {
+        std::vector<Bytes> r;
+        for (const LogEntry& e : peer.log(da))
+            if (e.direction == Direction::FromPc && e.code >= 0) r.push_back(e.bytes);
+        return r;
+    }
+    std::vector<int> CodiciInviati(std::size_t da = 0) const {
+        std::vector<int> r;
+        for (const Bytes& b : Inviati(da)) r.push_back(b[3]);
+        return r;
+    }
+
+    TempProgramFolder cartella;
+    panel_peer::PanelPeer peer;
+    VistaProva vista;
+    std::unique_ptr<Collegamento> link;
+    std::vector<int> attese;  // every wait the link asked for, in ms
+
+private:
+    bool manuale_;
+};
+
+}  // namespace banco
