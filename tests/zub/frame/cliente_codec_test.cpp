@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -192,6 +195,257 @@ TEST(ClienteCodec, FieldsAreReadUnderTheirNames) {
 
     // Zone 500 lies beyond NumZone 10 and is written like any other.
     EXPECT_EQ(ScriviSitoCliente(s), f);
+}
+
+// Every named field of every record, read from its own place: each field is the
+// one that carries the marker when, pass after pass, the markers follow one bit
+// of the fields' order numbers, so two fields can never stand in for each other.
+using Lettura = std::function<QString(const SitoCliente&)>;
+using Letture = std::map<std::string, Lettura>;
+
+QString V(std::uint8_t v) { return QString::number(v); }
+QString V(std::int16_t v) { return QString::number(v); }
+QString V(std::int32_t v) { return QString::number(v); }
+QString V(float v) { return QString::number(double(v)); }
+QString V(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString V(const QString& v) { return v; }
+
+#define CAMPO(nome, espressione) l[nome] = [=](const SitoCliente& s) { return V(espressione); }
+
+std::string Indice(const char* nome, int i) { return std::string(nome) + "[" + std::to_string(i) + "]"; }
+
+void LettureCollegamento(Letture& l, std::function<const Dati_Collegamento&(const SitoCliente&)> c) {
+    CAMPO("Collegamento.Indirizzo", c(s).Indirizzo);
+    CAMPO("Collegamento.Password", c(s).Password);
+    CAMPO("Collegamento.Utente", c(s).Utente);
+}
+
+Letture LettureZona(bool uscita, int n) {
+    Letture l;
+    auto z = [=](const SitoCliente& s) -> const Dati_Zona_Oc& { return uscita ? s.ElencoUscite[n] : s.ElencoZone[n]; };
+    CAMPO("Attivo", z(s).Attivo);
+    CAMPO("Descrizione", z(s).Descrizione);
+    CAMPO("TestoCentrale", z(s).TestoCentrale);
+    CAMPO("NumMappa", z(s).NumMappa);
+    CAMPO("PosY", z(s).PosY);
+    CAMPO("PosX", z(s).PosX);
+    CAMPO("Rotazione", z(s).Rotazione);
+    CAMPO("Zoom", z(s).Zoom);
+    CAMPO("PosY2", z(s).PosY2);
+    CAMPO("PosX2", z(s).PosX2);
+    CAMPO("Rotazione2", z(s).Rotazione2);
+    CAMPO("Zoom2", z(s).Zoom2);
+    CAMPO("TipoIcona", z(s).TipoIcona);
+    CAMPO("Settore", z(s).Settore);
+    CAMPO("NumeroAssociato", z(s).NumeroAssociato);
+    LettureCollegamento(l, [=](const SitoCliente& s) -> const Dati_Collegamento& { return z(s).Collegamento; });
+    CAMPO("BypassBloccoTastiera", z(s).BypassBloccoTastiera);
+    CAMPO("VisualizzaNumero", z(s).VisualizzaNumero);
+    CAMPO("IconaDoppia", z(s).IconaDoppia);
+    CAMPO("BoxMessaggi", z(s).BoxMessaggi);
+    CAMPO("Note", z(s).Note);
+    CAMPO("AzioniAudio.SuAllarme", z(s).AzioniAudio.SuAllarme);
+    CAMPO("AzioniAudio.SuStato", z(s).AzioniAudio.SuStato);
+    CAMPO("AzioniAudio.SuEsclusione", z(s).AzioniAudio.SuEsclusione);
+    CAMPO("AzioniLog.SuAllarme", z(s).AzioniLog.SuAllarme);
+    CAMPO("AzioniLog.SuStato", z(s).AzioniLog.SuStato);
+    CAMPO("AzioniLog.SuEsclusione", z(s).AzioniLog.SuEsclusione);
+    CAMPO("AzioniLog.IncludiInEmail", z(s).AzioniLog.IncludiInEmail);
+    CAMPO("AzioniTelecamera.TempoRegistrazione", z(s).AzioniTelecamera.TempoRegistrazione);
+    CAMPO("AzioniTelecamera.TelecameraAssociata", z(s).AzioniTelecamera.TelecameraAssociata);
+    CAMPO("AzioniTelecamera.RegistraSuAllarme", z(s).AzioniTelecamera.RegistraSuAllarme);
+    CAMPO("AzioniTelecamera.RegistraSuStato", z(s).AzioniTelecamera.RegistraSuStato);
+    CAMPO("AzioniTelecamera.RegistraSuAttivazione", z(s).AzioniTelecamera.RegistraSuAttivazione);
+    CAMPO("AzioniTelecamera.RegistraSuDisattivazione", z(s).AzioniTelecamera.RegistraSuDisattivazione);
+    return l;
+}
+
+Letture LettureTelecamera(int n) {
+    Letture l;
+    auto t = [=](const SitoCliente& s) -> const Dati_Telecamera& { return s.ElencoTelecamere[n]; };
+    CAMPO("Attivo", t(s).Attivo);
+    CAMPO("NumMappa", t(s).NumMappa);
+    CAMPO("PosY", t(s).PosY);
+    CAMPO("PosX", t(s).PosX);
+    CAMPO("Rotazione", t(s).Rotazione);
+    CAMPO("Zoom", t(s).Zoom);
+    CAMPO("TipoIcona", t(s).TipoIcona);
+    LettureCollegamento(l, [=](const SitoCliente& s) -> const Dati_Collegamento& { return t(s).Collegamento; });
+    CAMPO("VisualizzaNumero", t(s).VisualizzaNumero);
+    CAMPO("Note", t(s).Note);
+    return l;
+}
+
+Letture LetturePuntoAccesso(int n) {
+    Letture l;
+    auto p = [=](const SitoCliente& s) -> const Dati_Punto_Accesso& { return s.ElencoPuntiAccesso[n]; };
+    CAMPO("Attivo", p(s).Attivo);
+    CAMPO("NumMappa", p(s).NumMappa);
+    CAMPO("PosY", p(s).PosY);
+    CAMPO("PosX", p(s).PosX);
+    CAMPO("Rotazione", p(s).Rotazione);
+    CAMPO("Zoom", p(s).Zoom);
+    CAMPO("TipoIcona", p(s).TipoIcona);
+    CAMPO("Settore", p(s).Settore);
+    CAMPO("BypassBloccoTastiera", p(s).BypassBloccoTastiera);
+    CAMPO("VisualizzaNome", p(s).VisualizzaNome);
+    CAMPO("Nome", p(s).Nome);
+    CAMPO("AbilitaON", p(s).AbilitaON);
+    CAMPO("AbilitaHO", p(s).AbilitaHO);
+    CAMPO("AbilitaAR", p(s).AbilitaAR);
+    CAMPO("AbilitaPE", p(s).AbilitaPE);
+    CAMPO("AbilitaOFF", p(s).AbilitaOFF);
+    return l;
+}
+
+Letture LettureCodici() {
+    Letture l;
+    CAMPO("NumCodici", s.CodiciOperatore.NumCodici);
+    for (int i = 1; i <= 20; ++i) {
+        CAMPO(Indice("Codici", i), s.CodiciOperatore.Codici[i]);
+        CAMPO(Indice("Nomi", i), s.CodiciOperatore.Nomi[i]);
+    }
+    return l;
+}
+
+Letture LettureMessaggi(int n) {
+    Letture l;
+    for (int k = 0; k < 16; ++k) CAMPO(Indice("Byte", k), s.MessaggiZone[n].Byte[k]);
+    return l;
+}
+
+Letture LettureEmail() {
+    Letture l;
+    CAMPO("Server", s.ImpostazioniEmail.Server);
+    CAMPO("Porta", s.ImpostazioniEmail.Porta);
+    CAMPO("Utente", s.ImpostazioniEmail.Utente);
+    CAMPO("Password", s.ImpostazioniEmail.Password);
+    CAMPO("Mittente", s.ImpostazioniEmail.Mittente);
+    CAMPO("SSLNonRichiesto", s.ImpostazioniEmail.SSLNonRichiesto);
+    return l;
+}
+
+Letture LettureExtra(int n) {
+    Letture l;
+    CAMPO("InviaClipEmail", s.ElencoTelecamereExtra[n].InviaClipEmail);
+    return l;
+}
+
+Letture LettureCliente() {
+    Letture l;
+    CAMPO("Risoluzione", s.MappaCliente.Risoluzione);
+    CAMPO("PortaCOM", s.MappaCliente.PortaCOM);
+    CAMPO("NumMappe", s.MappaCliente.NumMappe);
+    CAMPO("CodiceConnessione", s.MappaCliente.CodiceConnessione);
+    for (int i = 0; i < 8; ++i) CAMPO(Indice("SettoriAbilitati", i), s.MappaCliente.SettoriAbilitati[i]);
+    for (int i = 1; i <= 2; ++i) {
+        CAMPO(Indice("CodiciAccount", i), s.MappaCliente.CodiciAccount[i]);
+        CAMPO(Indice("IndirizziEmail", i), s.MappaCliente.IndirizziEmail[i]);
+    }
+    CAMPO("ServerEmailPrecedente", s.MappaCliente.ServerEmailPrecedente);
+    for (int i = 0; i <= 64; ++i) {
+        CAMPO(Indice("NomiSettori", i), s.MappaCliente.NomiSettori[i]);
+        CAMPO(Indice("AudioSettori", i), s.MappaCliente.AudioSettori[i]);
+    }
+    CAMPO("CodiceInstallatore", s.MappaCliente.CodiceInstallatore);
+    CAMPO("TempoSeqAuto", s.MappaCliente.TempoSeqAuto);
+    CAMPO("AudioAttivo", s.MappaCliente.AudioAttivo);
+    CAMPO("VisualizzaIcone", s.MappaCliente.VisualizzaIcone);
+    CAMPO("VisualizzaLog", s.MappaCliente.VisualizzaLog);
+    CAMPO("SalvaLogEventi", s.MappaCliente.SalvaLogEventi);
+    CAMPO("BloccoTastiera", s.MappaCliente.BloccoTastiera);
+    CAMPO("IndiceVoce", s.MappaCliente.IndiceVoce);
+    CAMPO("Touchscreen", s.MappaCliente.Touchscreen);
+    for (int i = 1; i <= 64; ++i) {
+        const std::string m = Indice("Mappe", i) + ".";
+        CAMPO(m + "NomeFile", s.MappaCliente.Mappe[i].NomeFile);
+        CAMPO(m + "Descrizione", s.MappaCliente.Mappe[i].Descrizione);
+        CAMPO(m + "Left", s.MappaCliente.Mappe[i].Left);
+        CAMPO(m + "Top", s.MappaCliente.Mappe[i].Top);
+        CAMPO(m + "Height", s.MappaCliente.Mappe[i].Height);
+        CAMPO(m + "Width", s.MappaCliente.Mappe[i].Width);
+    }
+    CAMPO("TipoLink", s.MappaCliente.TipoLink);
+    CAMPO("SettoriAssociati", s.MappaCliente.SettoriAssociati);
+    CAMPO("RST_STOP_ALLARMI", s.MappaCliente.RST_STOP_ALLARMI);
+    CAMPO("VistaNuovoAllarme", s.MappaCliente.VistaNuovoAllarme);
+    CAMPO("EmailSegnalazioneTecnica", s.MappaCliente.EmailSegnalazioneTecnica);
+    CAMPO("RiconnessioneAutomatica", s.MappaCliente.RiconnessioneAutomatica);
+    CAMPO("LogonAutomatico", s.MappaCliente.LogonAutomatico);
+    CAMPO("ComandiPannelloSettori", s.MappaCliente.ComandiPannelloSettori);
+    CAMPO("AllarmeAudioDisconnessione", s.MappaCliente.AllarmeAudioDisconnessione);
+    CAMPO("EmailSistemaDisconnesso", s.MappaCliente.EmailSistemaDisconnesso);
+    CAMPO("NumZone", s.MappaCliente.NumZone);
+    CAMPO("NumUscite", s.MappaCliente.NumUscite);
+    CAMPO("NomeDNS", s.MappaCliente.NomeDNS);
+    CAMPO("NumTelecamere", s.MappaCliente.NumTelecamere);
+    CAMPO("EmailStatoSettore", s.MappaCliente.EmailStatoSettore);
+    CAMPO("EmailEventiTecnici", s.MappaCliente.EmailEventiTecnici);
+    CAMPO("EmailFileReport", s.MappaCliente.EmailFileReport);
+    CAMPO("EmailFileAvi", s.MappaCliente.EmailFileAvi);
+    CAMPO("RotazioneMappeDopoAllarme", s.MappaCliente.RotazioneMappeDopoAllarme);
+    CAMPO("NumPuntiAccesso", s.MappaCliente.NumPuntiAccesso);
+    CAMPO("UsoSocket", s.MappaCliente.UsoSocket);
+    for (int i = 1; i <= 4; ++i) CAMPO(Indice("IndirizzoIP", i), s.MappaCliente.IndirizzoIP[i]);
+    CAMPO("Port_IP_KOVRA", s.MappaCliente.Port_IP_KOVRA);
+    CAMPO("NumRele", s.MappaCliente.NumRele);
+    return l;
+}
+
+#undef CAMPO
+
+QString Segno(char tipo) {
+    switch (tipo) {
+        case 'B': return "165";
+        case 'I': return "23205";
+        case 'L': return "305419896";
+        case 'S': return "1234.5";
+        case 'O': return "-1";
+        case 'T': return QStringLiteral("àb");
+    }
+    return "?";
+}
+
+TEST(ClienteCodec, EveryNamedFieldIsReadFromItsOwnPlace) {
+    using namespace fixture;
+    struct Caso {
+        const char* record;
+        std::string layout;
+        int inizio;  // in a file whose texts are all empty
+        Letture letture;
+    };
+    const Caso casi[] = {
+        {"MappaCliente", fixture::Cliente(), 0, LettureCliente()},
+        {"zone 700", Zona(), kInizioZone + 699 * kZona, LettureZona(false, 700)},
+        {"output 250", Zona(), kInizioUscite + 249 * kZona, LettureZona(true, 250)},
+        {"camera 250", Telecamera(), kInizioTelecamere + 249 * kTelecamera, LettureTelecamera(250)},
+        {"access point 250", PuntoAccesso(), kInizioPunti + 249 * kPunto, LetturePuntoAccesso(250)},
+        {"operator codes", Codici(), kInizioCodici, LettureCodici()},
+        {"zone 700 messages", MessaggiZona(), kInizioMessaggi + 699 * 16, LettureMessaggi(700)},
+        {"e-mail", Email(), kInizioEmail, LettureEmail()},
+        {"camera 250 extra", TelecameraExtra(), kInizioExtra + 249 * 320, LettureExtra(250)},
+    };
+    const QByteArray vuoto = FileVuoto();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.record);
+        const auto campi = CampiConNome(c.layout);
+        ASSERT_EQ(campi.size(), c.letture.size());
+        std::map<std::string, std::size_t> ordine;
+        for (std::size_t i = 0; i < campi.size(); ++i) {
+            ASSERT_TRUE(c.letture.count(campi[i].second)) << campi[i].second;
+            ordine[campi[i].second] = i;
+        }
+        ASSERT_EQ(ordine.size(), campi.size());
+        for (int bit = 0; (std::size_t(1) << bit) < campi.size() * 2; ++bit) {
+            auto segnato = [&](const std::string& nome) { return ((ordine.at(nome) + 1) >> bit) & 1; };
+            const QByteArray f = vuoto.left(c.inizio) + CostruisciSegnato(c.layout, segnato);
+            const SitoCliente s = Leggi(f);
+            for (const auto& [tipo, nome] : campi) {
+                const QString atteso = segnato(nome) ? Segno(tipo) : (tipo == 'T' ? QString() : QStringLiteral("0"));
+                EXPECT_EQ(c.letture.at(nome)(s).toStdString(), atteso.toStdString()) << nome << " bit " << bit;
+            }
+        }
+    }
 }
 
 TEST(ClienteCodec, TrailingBytesAreIgnored) {

@@ -3,12 +3,16 @@
 // the codec: each record is a list of field kinds in file order.
 //   B byte, I 16-bit, L 32-bit, S single, O Boolean (-1/0), T text with length,
 //   F30 fixed 30-byte text, R<n> n raw bytes.
+// A field that has a name carries it after a colon ("S:PosY"); reserved ones have none.
 #include <QByteArray>
 #include <QStringList>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fixture {
 
@@ -18,23 +22,62 @@ inline std::string Ripeti(const std::string& s, int n) {
     return r;
 }
 
-inline std::string Mappa() { return "T T S S I I R20 "; }
-inline std::string Collegamento() { return "T T T T R10 T T T T T "; }
-inline std::string Zona() {
-    return "O T T T B S S I I S S I I I B I " + Collegamento() + "B B O O R4 T T " +
-           "R12 O R2 O O R10 " +   // audio
-           "R12 O R2 O O B R9 " +  // log
-           "R10 I I O O R2 O O R6 ";  // camera
+// "K:Name[first] K:Name[first+1] ... K:Name[last]"
+inline std::string Elenco(const std::string& tipo, const std::string& nome, int primo, int ultimo) {
+    std::string r;
+    for (int i = primo; i <= ultimo; ++i) r += tipo + ":" + nome + "[" + std::to_string(i) + "] ";
+    return r;
 }
-inline std::string Telecamera() { return "O B S S I I I R1 " + Collegamento() + "R1 B R640 T T "; }
-inline std::string PuntoAccesso() { return "O T T T B S S I I I B R2 B B R2 T T T R116 O O O O O "; }
-inline std::string Codici() { return "I " + Ripeti("T ", 40); }
-inline std::string MessaggiZona() { return "R16 "; }
-inline std::string Email() { return "T T T T T B "; }
-inline std::string TelecameraExtra() { return "B R19 " + Ripeti("F30 ", 10); }
+
+inline std::string Mappa(int i = 1) {
+    const std::string m = "Mappe[" + std::to_string(i) + "].";
+    return "T:" + m + "NomeFile T:" + m + "Descrizione S:" + m + "Left S:" + m + "Top I:" + m + "Height I:" + m +
+           "Width R20 ";
+}
+inline std::string Collegamento() {
+    return "T:Collegamento.Indirizzo T T T R10 T:Collegamento.Password T:Collegamento.Utente T T T ";
+}
+inline std::string Zona() {
+    return "O:Attivo T:Descrizione T:TestoCentrale T B:NumMappa S:PosY S:PosX I:Rotazione I:Zoom S:PosY2 S:PosX2 "
+           "I:Rotazione2 I:Zoom2 I:TipoIcona B:Settore I:NumeroAssociato " +
+           Collegamento() + "B:BypassBloccoTastiera B:VisualizzaNumero O:IconaDoppia O:BoxMessaggi R4 T:Note T " +
+           "R12 O:AzioniAudio.SuAllarme R2 O:AzioniAudio.SuStato O:AzioniAudio.SuEsclusione R10 " +
+           "R12 O:AzioniLog.SuAllarme R2 O:AzioniLog.SuStato O:AzioniLog.SuEsclusione B:AzioniLog.IncludiInEmail R9 " +
+           "R10 I:AzioniTelecamera.TempoRegistrazione I:AzioniTelecamera.TelecameraAssociata "
+           "O:AzioniTelecamera.RegistraSuAllarme O:AzioniTelecamera.RegistraSuStato R2 "
+           "O:AzioniTelecamera.RegistraSuAttivazione O:AzioniTelecamera.RegistraSuDisattivazione R6 ";
+}
+inline std::string Telecamera() {
+    return "O:Attivo B:NumMappa S:PosY S:PosX I:Rotazione I:Zoom I:TipoIcona R1 " + Collegamento() +
+           "R1 B:VisualizzaNumero R640 T:Note T ";
+}
+inline std::string PuntoAccesso() {
+    return "O:Attivo T T T B:NumMappa S:PosY S:PosX I:Rotazione I:Zoom I:TipoIcona B:Settore R2 "
+           "B:BypassBloccoTastiera B:VisualizzaNome R2 T T T:Nome R116 "
+           "O:AbilitaON O:AbilitaHO O:AbilitaAR O:AbilitaPE O:AbilitaOFF ";
+}
+inline std::string Codici() { return "I:NumCodici " + Elenco("T", "Codici", 1, 20) + Elenco("T", "Nomi", 1, 20); }
+inline std::string MessaggiZona() { return Elenco("B", "Byte", 0, 15); }
+inline std::string Email() {
+    return "T:Server T:Porta T:Utente T:Password T:Mittente B:SSLNonRichiesto ";
+}
+inline std::string TelecameraExtra() { return "B:InviaClipEmail R19 " + Ripeti("F30 ", 10); }
 inline std::string Cliente() {
-    return "T I R4 B T R8 T T T T T " + Ripeti("T ", 65) + "T T B I I I I I B B R65 B R2 " + Ripeti(Mappa(), 64) +
-           "T " + Ripeti("B ", 11) + "I I B " + Ripeti("T ", 10) + "T I I B B B B R2 B I B R4 L B ";
+    std::string mappe;
+    for (int i = 1; i <= 64; ++i) mappe += Mappa(i);
+    return "T:Risoluzione I:PortaCOM R4 B:NumMappe T:CodiceConnessione " + Elenco("B", "SettoriAbilitati", 0, 7) +
+           Elenco("T", "CodiciAccount", 1, 2) + Elenco("T", "IndirizziEmail", 1, 2) + "T:ServerEmailPrecedente " +
+           Elenco("T", "NomiSettori", 0, 64) +
+           "T:CodiceInstallatore T B:TempoSeqAuto I:AudioAttivo I:VisualizzaIcone I:VisualizzaLog "
+           "I:SalvaLogEventi I B:BloccoTastiera B:IndiceVoce " +
+           Elenco("B", "AudioSettori", 0, 64) + "B:Touchscreen R2 " + mappe +
+           "T B:TipoLink B:SettoriAssociati B:RST_STOP_ALLARMI B:VistaNuovoAllarme B:EmailSegnalazioneTecnica "
+           "B:RiconnessioneAutomatica B:LogonAutomatico B:ComandiPannelloSettori B "
+           "B:AllarmeAudioDisconnessione B:EmailSistemaDisconnesso I:NumZone I:NumUscite B " +
+           Ripeti("T ", 10) +
+           "T:NomeDNS I I:NumTelecamere B:EmailStatoSettore B:EmailEventiTecnici B:EmailFileReport B:EmailFileAvi "
+           "R2 B:RotazioneMappeDopoAllarme I:NumPuntiAccesso B:UsoSocket " +
+           Elenco("B", "IndirizzoIP", 1, 4) + "L:Port_IP_KOVRA B:NumRele ";
 }
 
 // The nine blocks, in file order.
@@ -110,6 +153,49 @@ inline QByteArray FileCasuale(unsigned seme) {
     std::mt19937 gen(seme);
     QByteArray out;
     for (const auto& b : Blocchi()) out += Costruisci(b, &gen);
+    return out;
+}
+
+// The named fields of a layout, in file order: kind letter and name.
+inline std::vector<std::pair<char, std::string>> CampiConNome(const std::string& layout) {
+    std::vector<std::pair<char, std::string>> campi;
+    std::size_t i = 0;
+    while (i < layout.size()) {
+        std::size_t j = layout.find(' ', i);
+        if (j == std::string::npos) j = layout.size();
+        const std::string t = layout.substr(i, j - i);
+        i = j + 1;
+        const std::size_t due = t.find(':');
+        if (!t.empty() && due != std::string::npos) campi.emplace_back(t[0], t.substr(due + 1));
+    }
+    return campi;
+}
+
+// A record whose named fields hold a marker where segnato(name) says so and zero
+// elsewhere: byte A5, 16-bit 5AA5, 32-bit 12345678, single 1234.5, Boolean -1,
+// text E0 62 (code page 1252 for "àb"). Reserved fields are zero.
+inline QByteArray CostruisciSegnato(const std::string& layout, const std::function<bool(const std::string&)>& segnato) {
+    QByteArray out;
+    std::size_t i = 0;
+    while (i < layout.size()) {
+        std::size_t j = layout.find(' ', i);
+        if (j == std::string::npos) j = layout.size();
+        const std::string t = layout.substr(i, j - i);
+        i = j + 1;
+        if (t.empty()) continue;
+        const std::size_t due = t.find(':');
+        const bool s = due != std::string::npos && segnato(t.substr(due + 1));
+        switch (t[0]) {
+            case 'B': out.append(s ? char(0xA5) : char(0)); break;
+            case 'I': out.append(s ? QByteArray("\xA5\x5A", 2) : QByteArray(2, '\0')); break;
+            case 'L': out.append(s ? QByteArray("\x78\x56\x34\x12", 4) : QByteArray(4, '\0')); break;
+            case 'S': out.append(s ? QByteArray("\x00\x50\x9A\x44", 4) : QByteArray(4, '\0')); break;
+            case 'O': out.append(s ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0')); break;
+            case 'T': out.append(s ? QByteArray("\x02\x00\xE0\x62", 4) : QByteArray(2, '\0')); break;
+            case 'F': out.append(QByteArray(30, '\0')); break;
+            case 'R': out.append(QByteArray(std::stoi(t.substr(1)), '\0')); break;
+        }
+    }
     return out;
 }
 
