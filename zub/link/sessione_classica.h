@@ -41,10 +41,11 @@ public:
     void PDQ_Messaggio(ReadResult esito);
     // The whole serial receive event, for a link without a handler of its own.
     void PDQ_Ricezione(int codiceEvento);
-    // The built frame written byte by byte after the output was emptied; the
-    // request is over (comandoTP back to TP_CMD_NOACTION).
-    void tmrSend(const std::vector<uint8_t>& txmsg);
-    // The whole tmrSend run: frames outmsg(1..lung_tx) and writes it.
+    // The built frame written to the serial port byte by byte, after the
+    // bytes still queued from an earlier frame were dropped.
+    void ScriviPacchetto(const std::vector<uint8_t>& txmsg);
+    // The whole tmrSend run, for a link without a transmitter of its own:
+    // frames outmsg(1..lung_tx), writes it and ends the request.
     void tmrSend_Timer();
     // ON LINE: the classic state reset; nothing is sent, the panel speaks first.
     void OnLine();

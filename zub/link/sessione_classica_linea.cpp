@@ -10,7 +10,7 @@
 #include "zub/link/serial_control.h"
 #include "zub/link/sessione_classica.h"
 #include "zub/link/stato_tabelle.h"
-#include "zub/link/traccia_pacchetto.h"
+#include "zub/link/traccia_inviati.h"
 
 namespace {
 constexpr uint8_t kNonLoggato = 0;      // Dlogin OKTAR_RST
@@ -57,24 +57,24 @@ void SessioneClassica::PDQ_Ricezione(int codiceEvento) {
     amb_.ContatoreConnessione() = kContatoreRicezione;
 }
 
-void SessioneClassica::tmrSend(const std::vector<uint8_t>& txmsg) {
+void SessioneClassica::ScriviPacchetto(const std::vector<uint8_t>& txmsg) {
     SerialControl& porta = amb_.PDQ();
     porta.discardOutput();
     for (uint8_t b : txmsg) porta.write(QByteArray(1, static_cast<char>(b)));
-    CasellaRichieste& c = amb_.Casella();
-    c.lung_tx = 0;
-    ZUB_TRACE(QStringLiteral(" >> tmrSend_Timer - Dato inviato : ") + Traccia_Pacchetto_Inviato(txmsg));
-    c.comandoTP = TP_CMD_NOACTION;
 }
 
 void SessioneClassica::tmrSend_Timer() {
     amb_.tmrSend().setEnabled(false);
-    const CasellaRichieste& c = amb_.Casella();
+    CasellaRichieste& c = amb_.Casella();
     if (c.lung_tx == 0) {
         ZUB_TRACE(QStringLiteral(" >> tmrSend_Timer : Uscita per lunghezza lung_tx=0 "));
         return;
     }
-    tmrSend(Componi_Pacchetto(c));
+    const std::vector<uint8_t> txmsg = Componi_Pacchetto(c);
+    ScriviPacchetto(txmsg);
+    c.lung_tx = 0;
+    ZUB_TRACE(QStringLiteral(" >> tmrSend_Timer - Dato inviato : ") + BytesTracciaInviati(txmsg));
+    c.comandoTP = TP_CMD_NOACTION;
     ZUB_TRACE(QStringLiteral(" >> tmrSend : USCITA timer "));
 }
 

@@ -61,6 +61,10 @@ public:
     // The window is minimised or maximised (every reply then refreshes the map).
     virtual bool FinestraNonNormale() const = 0;
 
+    // The info page of a classic link going off line: "OFF LINE" on green, the
+    // user " -- ", the relay, siren and sector cells back to their neutral look.
+    virtual void InfoOffLineClassica() {}
+
     // Manager mode.
     virtual void ImpostaControlloManagerSospeso(bool sospeso) = 0;
     // The status tokens "-L0", "-A0", "-Z0", "-S", then TmrDatiManager started.

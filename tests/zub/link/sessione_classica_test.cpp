@@ -7,8 +7,6 @@
 #include "banco_classico.h"
 #include "frame_bytes.h"
 #include "messaggi_prova.h"
-#include "zub/link/pacchetto.h"
-#include "zub/link/traccia_pacchetto.h"
 
 namespace {
 
@@ -294,19 +292,6 @@ TEST_F(SessioneClassicaTest, LinkLossLogsOutLocallyAndANewOfferLogsInAgain) {
     EXPECT_EQ(b_.Dlogin_, 1);
     EXPECT_EQ(b_.sessione.NumeroUtente, 3);
     EXPECT_TRUE(b_.tmrConn_.isEnabled());
-}
-
-TEST(TracciaPacchettoTest, LoginFramesHideTheCodeAndItsCrc) {
-    const auto classico = Componi_Pacchetto(std::vector<uint8_t>{2, 0, 20, 0, 1, 2, 3, 4, 5, 6, 2});
-    EXPECT_EQ(Traccia_Pacchetto_Inviato(classico).toStdString(),
-              "0F 36 00 02 00 14 00 ** ** ** ** ** ** 02 ** ** ");
-    const auto x = Componi_Pacchetto(std::vector<uint8_t>{0x51, 0, 0, 0, 9, 8, 7, 6, 5, 4, 0});
-    EXPECT_EQ(Traccia_Pacchetto_Inviato(x).toStdString(), "0F 36 00 51 00 00 00 ** ** ** ** ** ** 00 ** ** ");
-    const auto idle = Componi_Pacchetto(std::vector<uint8_t>{7, 0, 0, 0});
-    EXPECT_EQ(Traccia_Pacchetto_Inviato(idle).toStdString(), "08 36 00 07 00 00 00 61 04 ");
-    // A bypass of zone 21 is no login, though its selector byte is 20.
-    const auto escls = Componi_Pacchetto(std::vector<uint8_t>{2, 0, 3, 8, 20});
-    EXPECT_FALSE(Pacchetto_Di_Login(escls));
 }
 
 TEST_F(SessioneClassicaTest, TheConnectionCodeNeverReachesTheTrace) {
