@@ -55,7 +55,11 @@ QLineEdit* Campo(QWidget* parent, const char* nome, int top, bool nascosto) {
     t->setMaxLength(kCifreCampo);
     // What is pasted is held to the same digits as what is typed.
     t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), t));
-    if (nascosto) t->setEchoMode(QLineEdit::Password);
+    if (nascosto) {
+        t->setEchoMode(QLineEdit::Password);
+        // One "*" per digit, whatever the style would draw.
+        t->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
     return t;
 }
 

@@ -274,8 +274,12 @@ TEST_F(Form3Test, FieldsTakeSixDigitsOnlyTypedOrPasted) {
     EXPECT_EQ(numero->text(), "12");
     numero->insert("3456789");  // cut at six
     EXPECT_EQ(numero->text(), "123456");
-    EXPECT_EQ(Campo("txtAccount")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Campo("txtAccountVerify")->echoMode(), QLineEdit::Password);
+    // The codes show one "*" per digit.
+    for (const char* nome : {"txtAccount", "txtAccountVerify"}) {
+        Campo(nome)->setText("123456");
+        EXPECT_EQ(Campo(nome)->displayText().toStdString(), "******") << nome;
+    }
+    EXPECT_EQ(numero->displayText(), "123456");
 }
 
 TEST_F(Form3Test, Keypad) {
