@@ -37,8 +37,11 @@ void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString
     TmrInviaEmail->setEnabled(true);
 }
 
-// A stalled protocol X cycle gets a new start after more than five passes.
+// The sectors' twins take the shown state; a stalled protocol X cycle gets a
+// new start after more than five passes.
 void ServiziConsoleMinimi::Timer1_Timer() {
+    StatoTabelle& t = link_.Tabelle();
+    for (int n = 1; n <= StatoTabelle::kSettori; ++n) t.stato_settori_prec[n] = t.stato_settori[n];
     if (Cliente().MappaCliente.TipoLink != Protocollo_X) return;
     ZubTimer* schedule = link_.Timer().TmrScheduleX;
     if (schedule->isEnabled()) return;

@@ -11,7 +11,8 @@ class SuonoAllarme;
 class ZubTimer;
 
 // The least of the operator console that keeps the link's behaviour until the
-// console is built: Timer1 restarts a stalled protocol X cycle, Timer1sec ends
+// console is built: Timer1 takes the sectors into their twins and restarts a
+// stalled protocol X cycle, Timer1sec ends
 // the alarm sound once a reconnection has logged in, TmrRipSBlaster really
 // plays the alarm, and TmrInviaEmail takes the hand-off of an e-mail and keeps
 // it (sending it comes with the console).

@@ -7,8 +7,9 @@ class Collegamento;
 class ZubTimer;
 
 // The least of the map display that keeps the link going until the map display
-// is built: Timer2 runs a refresh pass that draws nothing but ends as the real
-// one does (AggiornamentoImmagine cleared, TmrScheduleX enabled, Timer1 started).
+// is built: Timer2 runs a refresh pass that draws nothing, takes the zone and
+// output values into their twins as a drawn map does, and ends as the real one
+// does (AggiornamentoImmagine cleared, TmrScheduleX enabled, Timer1 started).
 class ServiziMappaMinimi : public QObject, public ServiziMappaLink {
     Q_OBJECT
 public:

@@ -1,8 +1,9 @@
 #pragma once
 // The protocol X link engine against the panel test peer, over TCP on
 // 127.0.0.1 or a pseudo-terminal, with a window that only records. Waits are
-// kept in order but shortened tenfold; timers run on manual time unless a
-// test asks for real time.
+// kept in order but shortened; timers run on manual time unless a test asks
+// for real time, and the manual clock moves on by the full length of every
+// wait, so link time passes as it would with the real waits.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -133,7 +134,8 @@ public:
         link = std::make_unique<Collegamento>(vista);
         link->ImpostaAttesa([this](int ms) {
             attese.push_back(ms);
-            link->AttesaTrasporto(ms >= 10 ? ms / 10 : 1);
+            debito_ += ms;
+            link->AttesaTrasporto(ms >= kScala ? ms / kScala : 1);
         });
     }
     ~Banco() {
@@ -191,8 +193,13 @@ public:
             if (TempoZub::AdessoMs() >= fine) return false;
             Eventi(1);
             if (done()) return true;
-            // The clock waits for a reply on its way, so link time never runs ahead of the panel.
-            if (!InAttesaDelPanel()) TempoZub::Avanza(passo);
+            // The clock waits for a reply on its way, so link time never runs ahead of
+            // the panel, and then catches up with the waits the link made meanwhile.
+            if (!InAttesaDelPanel()) {
+                const qint64 avanti = passo + debito_;
+                debito_ = 0;
+                TempoZub::Avanza(avanti);
+            }
         }
         return true;
     }
@@ -246,7 +253,9 @@ public:
     std::vector<int> attese;  // every wait the link asked for, in ms
 
 private:
+    static constexpr int kScala = 25;  // the link's waits last this many times less
     bool manuale_;
+    qint64 debito_ = 0;  // ms the link waited that the manual clock has not moved yet
 };
 
 }  // namespace banco

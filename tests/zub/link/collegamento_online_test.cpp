@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <algorithm>
 
 #include "banco_collegamento.h"
 #include "zub/frame/form_helpers.h"
@@ -33,6 +34,15 @@ namespace {
     for (int s : p.sectors)
         if (t.stato_settori[s] != p.sectorMode[s]) return ::testing::AssertionFailure() << "sector " << s;
     return ::testing::AssertionSuccess();
+}
+
+// The requests up to the first system request, from the last zone request before it.
+std::vector<int> PrimoCiclo(const std::vector<int>& codici) {
+    const auto sistema = std::find(codici.begin(), codici.end(), 0x80);
+    if (sistema == codici.end()) return {};
+    auto zone = sistema;
+    while (zone != codici.begin() && *zone != 0x2E) --zone;
+    return std::vector<int>(zone, sistema + 1);
 }
 
 panel_peer::Options PanelConStato() {
@@ -79,10 +89,7 @@ TEST(CollegamentoOnLine, ByAddressLogsInPollsInOrderFollowsThePanelAndLogsOut) {
     EXPECT_TRUE(b.vista.righe.contains(ConSpazi(134)));
 
     ASSERT_TRUE(b.Cicli(1));
-    const std::vector<int> codici = b.CodiciInviati();
-    ASSERT_GE(codici.size(), 8u);
-    EXPECT_EQ(std::vector<int>(codici.begin() + 3, codici.begin() + 8),
-              (std::vector<int>{0x2E, 0x2F, 0x2D, 0x29, 0x80}));
+    EXPECT_EQ(PrimoCiclo(b.CodiciInviati()), (std::vector<int>{0x2E, 0x2F, 0x2D, 0x29, 0x80}));
     EXPECT_TRUE(TabelleComeIlPanel(*b.link, b.peer.state()));
 
     // Changes the panel makes between cycles reach the tables at the next one.
@@ -121,10 +128,10 @@ TEST(CollegamentoOnLine, ByHostNameAndOverThePtyTheSameCycleRuns) {
             EXPECT_EQ(b.stato().Tmp_IP_KOVRA, QStringLiteral("127.0.0.1"));
         }
         ASSERT_TRUE(b.Cicli(1));
-        std::vector<int> codici = b.CodiciInviati();
-        ASSERT_GE(codici.size(), 7u);
-        EXPECT_EQ(std::vector<int>(codici.begin(), codici.begin() + 7),
-                  (std::vector<int>{0x61, 0x51, 0x8B, 0x2E, 0x2D, 0x29, 0x80}));
+        const std::vector<int> codici = b.CodiciInviati();
+        ASSERT_GE(codici.size(), 3u);
+        EXPECT_EQ(std::vector<int>(codici.begin(), codici.begin() + 3), (std::vector<int>{0x61, 0x51, 0x8B}));
+        EXPECT_EQ(PrimoCiclo(codici), (std::vector<int>{0x2E, 0x2D, 0x29, 0x80}));
         EXPECT_TRUE(TabelleComeIlPanel(*b.link, b.peer.state()));
 
         b.peer.setZone(1, 0x81);
