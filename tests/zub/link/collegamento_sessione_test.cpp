@@ -1,0 +1,166 @@
+// How a protocol X session ends: the panel's login refusals and time-out, the
+// panel ending the session, a logout the panel does not answer, and a connect
+// that fails or a name that does not resolve.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "banco_collegamento.h"
+#include "panel_peer/free_port.h"
+#include "zub/frame/form_helpers.h"
+
+using namespace banco;
+using panel_peer::Fault;
+
+namespace {
+
+bool FuoriLinea(Banco& b) { return b.stato().Dlogin == OKTAR_RST && b.stato().Premuto_OFFLINE; }
+
+QByteArray LogDiOggi(Banco& b) {
+    return b.cartella.read(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(QDate::currentDate()));
+}
+
+}  // namespace
+
+TEST(CollegamentoSessione, LoginRefusalsAndTheLoginTimeOutGoOffLineWithTheirMessage) {
+    struct Caso {
+        int esito;
+        QString riga;     // the message line once off line
+        QString riquadro; // a box, when one is shown
+        int dopoMs;       // when it happens, counted from the login request
+    };
+    const Caso casi[] = {
+        {3, ConSpazi(159), {}, 0},
+        {4, ConSpazi(235), {}, 0},
+        {-1, QStringLiteral(" "), QStringLiteral("M268"), 15000},  // the login gets no answer
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.esito);
+        Banco b;
+        ASSERT_TRUE(b.AvviaTcp());
+        if (c.esito >= 0) {
+            ASSERT_TRUE(b.peer.inject(Fault::loginResult(c.esito, 0)));
+        }
+        b.link->SSCommand_Click(0);
+        ASSERT_TRUE(b.Procedi([&] { return b.stato().LoginInviato; }, 5000));
+        if (c.esito < 0) {
+            ASSERT_TRUE(b.peer.inject(Fault::silent()));
+        }
+        const qint64 login = TempoZub::AdessoMs();
+        ASSERT_TRUE(b.Procedi([&] { return FuoriLinea(b); }, 20000, 100));
+        EXPECT_GE(TempoZub::AdessoMs() - login, c.dopoMs);
+        EXPECT_LE(TempoZub::AdessoMs() - login, c.dopoMs + 2000);
+        EXPECT_EQ(b.vista.riga, c.riga);
+        EXPECT_EQ(b.vista.riquadri.value(0), c.riquadro);
+        EXPECT_FALSE(b.timer().TmrLogin->isEnabled());
+        if (c.esito == 4) {
+            EXPECT_FALSE(b.vista.imgAttesa);
+        }
+        // TmrLogout closes the link and gives ON LINE back.
+        ASSERT_TRUE(b.Procedi([&] { return b.vista.ssCommand[0]; }, 9000, 100));
+        EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateClosed);
+    }
+}
+
+TEST(CollegamentoSessione, ThePanelEndingTheSessionTakesTheProgramFullyOffLine) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp());
+    ASSERT_TRUE(b.OnLine());
+    ASSERT_TRUE(b.Cicli(1));
+    const std::size_t da = b.peer.logSize();
+    ASSERT_TRUE(b.peer.inject(Fault::panelEndsSession()));
+    ASSERT_TRUE(b.Procedi([&] { return b.stato().Dlogin == OKTAR_RST; }, 5000));
+    EXPECT_FALSE(b.timer().tmrConn->isEnabled());
+    EXPECT_FALSE(b.timer().TmrLogout->isEnabled());
+    EXPECT_FALSE(b.stato().AttesaLOGOUT);
+    EXPECT_TRUE(b.vista.ssCommand[0]);
+    EXPECT_FALSE(b.vista.ssCommand[4]);
+    EXPECT_FALSE(b.vista.console);
+    b.Trascorri(10000, 200);
+    EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateClosed);
+    for (int codice : b.CodiciInviati(da)) EXPECT_NE(codice, 0x52) << "no logout on a closed link";
+    EXPECT_TRUE(LogDiOggi(b).contains("FINE connessione : "));
+
+    // ON LINE works again at once.
+    ASSERT_TRUE(b.OnLine());
+}
+
+TEST(CollegamentoSessione, LogoutEndsAtThePanelsAnswerOrAfter8sOfSilence) {
+    {
+        SCOPED_TRACE("the panel answers the logout with login result 1");
+        Banco b;
+        panel_peer::Options o;
+        o.panel.logoutMode = panel_peer::LogoutMode::Login1;
+        ASSERT_TRUE(b.AvviaTcp({}, o));
+        ASSERT_TRUE(b.OnLine());
+        const std::size_t da = b.peer.logSize();
+        b.link->SSCommand_Click(4);
+        ASSERT_TRUE(b.Procedi([&] { return b.vista.ssCommand[0]; }, 3000));
+        EXPECT_EQ(b.CodiciInviati(da), std::vector<int>{0x52});
+        EXPECT_FALSE(b.stato().AttesaLOGOUT);
+        EXPECT_FALSE(b.timer().TmrLogout->isEnabled());
+    }
+    {
+        SCOPED_TRACE("a silent panel");
+        Banco b;
+        ASSERT_TRUE(b.AvviaTcp());
+        ASSERT_TRUE(b.OnLine());
+        ASSERT_TRUE(b.peer.inject(Fault::silent()));
+        const qint64 fuori = TempoZub::AdessoMs();
+        b.link->SSCommand_Click(4);
+        EXPECT_TRUE(b.stato().AttesaLOGOUT);
+        ASSERT_TRUE(b.Procedi([&] { return !b.stato().AttesaLOGOUT; }, 10000, 100));
+        EXPECT_GE(TempoZub::AdessoMs() - fuori, 8000);
+        EXPECT_LE(TempoZub::AdessoMs() - fuori, 8500);
+        EXPECT_TRUE(b.vista.ssCommand[0]);
+        EXPECT_EQ(b.vista.riga, QStringLiteral(" "));
+        EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateClosed);
+    }
+}
+
+TEST(CollegamentoSessione, ARefusedOrTimedOutConnectShows178AndRetriesWithAutomaticReconnection) {
+    for (const bool blackhole : {false, true}) {
+        SCOPED_TRACE(blackhole ? "blackhole" : "refused");
+        Banco b;
+        b.cartella.write(QStringLiteral("zub.ini"), "[tcp]\nConnectTimeoutMs=300\n");
+        Cliente().MappaCliente.RiconnessioneAutomatica = 1;
+        ASSERT_TRUE(b.AvviaTcp());
+        const int porta = Cliente().MappaCliente.Port_IP_KOVRA;
+        if (blackhole) {
+            ASSERT_TRUE(b.peer.inject(Fault::blackhole(true)));
+        } else {
+            Cliente().MappaCliente.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
+        }
+        b.link->SSCommand_Click(0);
+        EXPECT_EQ(b.vista.riga, ConSpazi(178));
+        EXPECT_TRUE(b.vista.riquadri.isEmpty());
+        EXPECT_TRUE(FuoriLinea(b));
+        EXPECT_EQ(b.stato().StatoSocket, 0);
+        EXPECT_FALSE(b.timer().tmrCMD->isEnabled() && b.stato().AttesaLOGIN);
+        ASSERT_TRUE(b.timer().TmrRiconnessione->isEnabled());
+
+        // The panel is back: the next attempt, 60 s later, logs in.
+        if (blackhole) {
+            ASSERT_TRUE(b.peer.inject(Fault::blackhole(false)));
+        } else {
+            Cliente().MappaCliente.Port_IP_KOVRA = porta;
+        }
+        const qint64 inizio = TempoZub::AdessoMs();
+        ASSERT_TRUE(b.Procedi([&] { return b.stato().Dlogin == OKTAR_SET; }, 65000, 500));
+        EXPECT_GE(TempoZub::AdessoMs() - inizio, 59000);
+    }
+}
+
+TEST(CollegamentoSessione, ANameThatDoesNotResolveShows234AndGoesOffLine) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp(QStringLiteral("kovra..invalid")));
+    b.link->SSCommand_Click(0);
+    EXPECT_EQ(b.vista.riquadri, QStringList{QStringLiteral("M234")});
+    EXPECT_EQ(b.vista.titoli, QStringList{QStringLiteral("Info")});
+    EXPECT_TRUE(FuoriLinea(b));
+    EXPECT_FALSE(b.stato().AttesaLOGIN);
+    EXPECT_EQ(b.peer.state().connections, 0);
+    const QByteArray log = LogDiOggi(b);
+    EXPECT_TRUE(log.startsWith("Inizio connessione : "));
+    EXPECT_TRUE(log.contains("\r\nFINE connessione : "));
+}
