@@ -7,6 +7,8 @@
 
 #include "zub/frame/avvio_versione.h"
 #include "zub/frame/vista_cliente.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/vista_link.h"
 
 class IstanzaUnica;
 class QComboBox;
@@ -23,14 +25,10 @@ enum class EsitoAvvio { Avviato, Terminato };
 // Ends the running event loop, so the program leaves exec() without closing windows.
 void EsciDalCiclo();
 
-// Link state as the frame sees it, until the panel link brings its own.
-inline constexpr int OKTAR_RST = 0;
-inline constexpr int OKTAR_SET = 1;
-
 // The main window of zub: its life is the life of the program. Load() is the
 // start-up, closing it is the shut-down. Controls carry their system names as
 // object names ("SSCommand_0" for SSCommand(0)).
-class Form1 : public QWidget, public VistaCliente {
+class Form1 : public QWidget, public VistaCliente, public VistaLink {
     Q_OBJECT
 public:
     Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* parent = nullptr);
@@ -164,14 +162,46 @@ public:
     QString StatoZoneManager;
     QString StatoSettoriManager;
 
-    // Link state and its stand-ins: going on line and the logout come with the panel link.
-    int Dlogin = OKTAR_RST;
-    bool AttesaLOGOUT = false;
-    ZubTimer* TmrLogout = nullptr;
+    // The panel link, and the link state the frame reads.
+    std::unique_ptr<Collegamento> link_ = std::make_unique<Collegamento>(static_cast<VistaLink&>(*this));
+    Collegamento& Link() { return *link_; }
+    uint8_t& Dlogin = link_->Stato().Dlogin;
+    bool& AttesaLOGOUT = link_->Stato().AttesaLOGOUT;
     void AzzeraStatoRicezione();
-    void OnLineStandIn();
-    void OffLineStandIn();
-    void TmrLogout_Timer();
+
+    // The command bar's tool buttons 1, 2, 3, 5 and 6.
+    void SSCommand_Strumento(int Index);
+    // tmrVisMes: empties the message line 10 s after it is started.
+    ZubTimer* tmrVisMes = nullptr;
+    void tmrVisMes_Timer();
+
+    // VistaLink: what the panel link does to the window.
+    void AbilitaSSCommand(int indice, bool abilitato) override;
+    bool SSCommandAbilitato(int indice) const override;
+    void ColoreFacciaSSCommand0() override;
+    void FuocoSSCommand(int indice) override;
+    void FuocoFinestra() override;
+    QString TestoMessaggio() const override;
+    void ImpostaTestoMessaggio(const QString& testo) override;
+    void VisibileImgVisMess(bool visibile) override;
+    void VisibileImgAttesa(bool visibile) override;
+    void VisibileImgInfo(bool visibile) override;
+    void AbilitaTmrVisMes(bool abilitato) override;
+    void PuntatoreNormale() override;
+    void Messaggio(QMessageBox::Icon icona, const QString& titolo, const QString& testo) override;
+    void ConsoleOnLine(bool resetAllarmi) override;
+    void ConsoleOffLine() override;
+    void VisibiliComandiX(bool visibili) override;
+    void AbilitaComandiX() override;
+    void MemoriaLetta() override;
+    void AbilitaCmdMEM() override;
+    void PannelliOnLineX() override;
+    void PannelliOffLineX(std::span<const uint8_t> settoriAbilitati) override;
+    void ChiudiReportInfo(bool visualizzaLog) override;
+    void AzzeraPosizionamento() override;
+    bool FinestraNonNormale() const override;
+    void ImpostaControlloManagerSospeso(bool sospeso) override;
+    void StatoManagerOffLine() override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

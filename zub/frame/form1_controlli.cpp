@@ -209,7 +209,7 @@ void Form1::CreaTimer() {
     TmrControlloForm = new ZubTimer(QStringLiteral("TmrControlloForm"), 5000, false, this);
     TmrDatiManager = new ZubTimer(QStringLiteral("TmrDatiManager"), 100, true, this);
     TmrFlash = new ZubTimer(QStringLiteral("TmrFlash"), 1000, false, this);
-    TmrLogout = new ZubTimer(QStringLiteral("TmrLogout"), 8000, true, this);
+    tmrVisMes = new ZubTimer(QStringLiteral("tmrVisMes"), 10000, true, this);
 }
 
 void Form1::CollegaEventi() {
@@ -222,7 +222,7 @@ void Form1::CollegaEventi() {
     connect(TmrControlloForm, &ZubTimer::timeout, this, &Form1::TmrControlloForm_Timer);
     connect(TmrDatiManager, &ZubTimer::timeout, this, &Form1::TmrDatiManager_Timer);
     connect(TmrFlash, &ZubTimer::timeout, this, &Form1::TmrFlash_Timer);
-    connect(TmrLogout, &ZubTimer::timeout, this, &Form1::TmrLogout_Timer);
+    connect(tmrVisMes, &ZubTimer::timeout, this, &Form1::tmrVisMes_Timer);
     connect(VoiceCB, &QComboBox::currentIndexChanged, this, &Form1::VoiceCB_Click);
     connect(FormatCB, &QComboBox::currentIndexChanged, this, &Form1::FormatCB_Click);
     connect(AudioOutputCB, &QComboBox::currentIndexChanged, this, &Form1::AudioOutputCB_Click);

@@ -1,26 +1,16 @@
-// What the frame needs of the panel link until the link is built: the command
-// bar's link buttons and a logout that ends when its time-out runs out.
+// The command bar's click handler: the link buttons go to the panel link, the
+// tool buttons to the window.
 #include "zub/frame/form1.h"
-#include "zub/frame/run_state.h"
-#include "zub/frame/zub_timer.h"
+#include "zub/link/collegamento.h"
 
 void Form1::SSCommand_Click(int Index) {
-    if (Index == 0) OnLineStandIn();
-    if (Index == 4) OffLineStandIn();
+    // Every press first ends the wait for a command's confirmation; 0 and 4 are the link's.
+    link_->SSCommand_Click(Index);
+    SSCommand_Strumento(Index);
 }
 
-// The receive state and the request mailbox belong to the link.
-void Form1::AzzeraStatoRicezione() {}
-
-void Form1::OnLineStandIn() { ZUB_TRACE(QStringLiteral(" >> ON LINE : collegamento non disponibile")); }
-
-void Form1::OffLineStandIn() {
-    if (Dlogin != OKTAR_SET) return;
-    AttesaLOGOUT = true;
-    TmrLogout->setEnabled(true);
-}
-
-void Form1::TmrLogout_Timer() {
-    AttesaLOGOUT = false;
-    Dlogin = OKTAR_RST;
+// The receive machine and the mailbox start clean.
+void Form1::AzzeraStatoRicezione() {
+    link_->Ricezione().reset();
+    link_->Casella().lung_tx = 0;
 }
