@@ -7,6 +7,7 @@
 
 #include "zub/frame/avvio_versione.h"
 #include "zub/frame/vista_cliente.h"
+#include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/vista_link.h"
 
@@ -164,6 +165,7 @@ public:
 
     // The panel link, and the link state the frame reads.
     std::unique_ptr<Collegamento> link_ = std::make_unique<Collegamento>(static_cast<VistaLink&>(*this));
+    std::unique_ptr<ClassicLinkPaths> percorsiClassici_ = std::make_unique<ClassicLinkPaths>(*link_);
     Collegamento& Link() { return *link_; }
     uint8_t& Dlogin = link_->Stato().Dlogin;
     bool& AttesaLOGOUT = link_->Stato().AttesaLOGOUT;
@@ -200,6 +202,7 @@ public:
     void ChiudiReportInfo(bool visualizzaLog) override;
     void AzzeraPosizionamento() override;
     bool FinestraNonNormale() const override;
+    void InfoOffLineClassica() override;
     void ImpostaControlloManagerSospeso(bool sospeso) override;
     void StatoManagerOffLine() override;
 

@@ -99,6 +99,20 @@ bool Form1::FinestraNonNormale() const {
     return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
+void Form1::InfoOffLineClassica() {
+    lblConnessione->setText(QStringLiteral("OFF LINE"));
+    ImpostaColoreSfondo(lblConnessione, ColoreVB(0x00FF00));
+    lblUtente->setText(QStringLiteral(" -- "));
+    for (int k = 1; k <= 5 && k < int(lblrele.size()); ++k) ColoreFacciaPulsante(lblrele[k]);
+    for (int k = 1; k <= 4 && k < int(lblsirene.size()); ++k) ColoreFacciaPulsante(lblsirene[k]);
+    for (int i = 0; i < int(lblsettore.size()); ++i) {
+        ColoreFacciaPulsante(lblsettore[i]);
+        ColoreFacciaPulsante(lblStrSettore[i]);
+        lblsettore[i]->setText(QStringLiteral(" -- "));
+        lblStrSettore[i]->setText(QStringLiteral(" -- "));
+    }
+}
+
 void Form1::ImpostaControlloManagerSospeso(bool sospeso) { ControlloManagerSospeso = sospeso; }
 
 void Form1::StatoManagerOffLine() {
