@@ -164,3 +164,45 @@ TEST(CollegamentoSessione, ANameThatDoesNotResolveShows234AndGoesOffLine) {
     EXPECT_TRUE(log.startsWith("Inizio connessione : "));
     EXPECT_TRUE(log.contains("\r\nFINE connessione : "));
 }
+
+TEST(CollegamentoSessione, OnLineEndsALogoutLeftRunningSoItNeitherClosesNorLogsOutTheNewLink) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp());
+    ASSERT_TRUE(b.OnLine());
+    ASSERT_TRUE(b.peer.inject(Fault::silent()));
+    // Going off line leaves the logout request waiting in the mailbox and TmrLogout running.
+    b.link->PremutoTastoOFFLine();
+    ASSERT_EQ(b.link->Casella().comandoTP, TP_CMD_LOGOUT);
+    ASSERT_TRUE(b.timer().TmrLogout->isEnabled());
+    b.link->Timer().tmrCMD->setEnabled(false);
+    ASSERT_TRUE(b.peer.inject(Fault::silent(panel_peer::FaultMode::Off)));
+
+    const std::size_t da = b.peer.logSize();
+    ASSERT_TRUE(b.OnLine());
+    EXPECT_FALSE(b.timer().TmrLogout->isEnabled());
+    EXPECT_FALSE(b.stato().AttesaLOGOUT);
+    b.Trascorri(10000, 200);
+    EXPECT_EQ(b.stato().Dlogin, OKTAR_SET);
+    EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateConnected);
+    for (int codice : b.CodiciInviati(da)) EXPECT_NE(codice, 0x52);
+}
+
+TEST(CollegamentoSessione, IncompleteSocketBurstsAreDroppedAndRaiseTheWaitingTime) {
+    // Real time: the peer's pause inside a reply is real time too.
+    Banco b(/*tempoReale=*/true);
+    ASSERT_TRUE(b.AvviaTcp());
+    ASSERT_TRUE(b.OnLine());
+    EXPECT_EQ(b.stato().OverTimeError, 0);
+    // Every reply now comes in two parts, the second after the read has settled.
+    panel_peer::Fault f = Fault::splitBurst(80);
+    f.mode = panel_peer::FaultMode::On;
+    ASSERT_TRUE(b.peer.inject(f));
+    ASSERT_TRUE(b.Procedi([&] { return b.stato().OverTimeError >= 20; }, 10000));
+    EXPECT_EQ(b.stato().OverTimeError, 20);
+    EXPECT_EQ(b.stato().Dlogin, OKTAR_SET);
+
+    f.mode = panel_peer::FaultMode::Off;
+    ASSERT_TRUE(b.peer.inject(f));
+    ASSERT_TRUE(b.Cicli(1));
+    EXPECT_GE(b.stato().OverTimeError, 20) << "it only grows during a connection";
+}
