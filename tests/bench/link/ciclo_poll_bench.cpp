@@ -1,0 +1,126 @@
+// The CPU time the link spends per protocol X poll cycle against the panel test
+// peer (700 zones, 250 outputs, 64 sectors) over TCP on 127.0.0.1, with the
+// link's real waits (they block without using the processor).
+//   ciclo_poll_bench [cycles] [wait divisor]
+#include <time.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "panel_peer/panel_peer.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/link/collegamento.h"
+#include "zub/link/vista_link.h"
+
+namespace {
+
+class VistaMuta : public VistaLink {
+public:
+    void AbilitaSSCommand(int, bool) override {}
+    bool SSCommandAbilitato(int) const override { return true; }
+    void ColoreFacciaSSCommand0() override {}
+    void FuocoSSCommand(int) override {}
+    void FuocoFinestra() override {}
+    QString TestoMessaggio() const override { return riga; }
+    void ImpostaTestoMessaggio(const QString& t) override { riga = t; }
+    void VisibileImgVisMess(bool) override {}
+    void VisibileImgAttesa(bool) override {}
+    void VisibileImgInfo(bool) override {}
+    void AbilitaTmrVisMes(bool) override {}
+    void PuntatoreNormale() override {}
+    void Messaggio(QMessageBox::Icon, const QString&, const QString&) override {}
+    void ConsoleOnLine(bool) override {}
+    void ConsoleOffLine() override {}
+    void VisibiliComandiX(bool) override {}
+    void AbilitaComandiX() override {}
+    void MemoriaLetta() override {}
+    void AbilitaCmdMEM() override {}
+    void PannelliOnLineX() override {}
+    void PannelliOffLineX(std::span<const uint8_t>) override {}
+    void ChiudiReportInfo(bool) override {}
+    void AzzeraPosizionamento() override {}
+    bool FinestraNonNormale() const override { return false; }
+    void ImpostaControlloManagerSospeso(bool) override {}
+    void StatoManagerOffLine() override {}
+    QString riga;
+};
+
+double CpuThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+int RisposteSistema(const panel_peer::PanelPeer& peer) {
+    int n = 0;
+    for (const auto& e : peer.log())
+        if (e.direction == panel_peer::Direction::ToPc && e.code == 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int cicli = argc > 1 ? std::stoi(argv[1]) : 3;
+    const int divisore = argc > 2 ? std::stoi(argv[2]) : 1;
+    QTemporaryDir cartella;
+    qputenv("ZUB_HOME", cartella.path().toLocal8Bit());
+
+    panel_peer::Options o;
+    o.panel.nZones = 700;
+    o.panel.nOutputs = 250;
+    o.panel.sectors.clear();
+    for (int s = 1; s <= 64; ++s) o.panel.sectors.push_back(s);
+    panel_peer::PanelPeer peer;
+    const std::string porta = peer.start(o);
+    if (porta.empty()) return 2;
+
+    Zub().NumCliente = QStringLiteral("123456");
+    Dati_Cliente& m = Cliente().MappaCliente;
+    m.TipoLink = Protocollo_X;
+    m.CodiceConnessione = QStringLiteral("123456");
+    m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
+    m.NumZone = 700;
+    m.NumUscite = 250;
+    m.Port_IP_KOVRA = std::stoi(porta);
+    StatoCliente& c = ClienteStato();
+    c.UsoTCP = true;
+    c.StrIP_KOVRA = QStringLiteral("127.0.0.1");
+    c.NumSettoriAbilitati = 64;
+    for (int s = 1; s <= 64; ++s) c.ElencoSettoriAbilitati[s] = uint8_t(s);
+
+    VistaMuta vista;
+    Collegamento link(vista);
+    if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });
+    const auto attendi = [&](const std::function<bool()>& fatto, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!fatto() && t.elapsed() < ms) {
+            QEventLoop ciclo;
+            QTimer::singleShot(5, &ciclo, &QEventLoop::quit);
+            ciclo.exec();
+        }
+        return fatto();
+    };
+    link.SSCommand_Click(0);
+    if (!attendi([&] { return RisposteSistema(peer) >= 1; }, 60000)) return 3;
+
+    const double cpu0 = CpuThreadMs();
+    QElapsedTimer parete;
+    parete.start();
+    const int primo = RisposteSistema(peer);
+    if (!attendi([&] { return RisposteSistema(peer) >= primo + cicli; }, 120000 * cicli)) return 4;
+    const double cpu = CpuThreadMs() - cpu0;
+    const double ms = double(parete.elapsed());
+    std::printf("poll cycle, 700 zones / 250 outputs / 64 sectors over TCP, waits / %d:\n", divisore);
+    std::printf("  %.1f ms CPU per cycle, %.0f ms elapsed per cycle (%d cycles)\n", cpu / cicli, ms / cicli, cicli);
+    link.SSCommand_Click(4);
+    return 0;
+}
