@@ -3,7 +3,10 @@
 // logout of OFF LINE.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDate>
+#include <QTemporaryFile>
 #include <algorithm>
 
 #include "banco_collegamento.h"
@@ -147,4 +150,28 @@ TEST(CollegamentoOnLine, ByHostNameAndOverThePtyTheSameCycleRuns) {
         }
         EXPECT_EQ(b.peer.violations().total(), 0);
     }
+}
+
+TEST(CollegamentoOnLine, TheTraceNeverShowsTheConnectionCode) {
+    Banco b;
+    panel_peer::Options o;
+    o.panel.code = "987654";
+    ASSERT_TRUE(b.AvviaTcp({}, o));
+    Cliente().MappaCliente.CodiceConnessione = QStringLiteral("987654");
+    Zub().DebugAttivo = true;
+    // The trace goes to standard error: catch it in a file while logging in.
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const int salvato = ::dup(2);
+    ::dup2(file.handle(), 2);
+    const bool connesso = b.OnLine();
+    ::dup2(salvato, 2);
+    ::close(salvato);
+    Zub().DebugAttivo = false;
+    ASSERT_TRUE(connesso);
+    file.seek(0);
+    const QByteArray traccia = file.readAll();
+    EXPECT_TRUE(traccia.contains(" >> tmrSend_Timer - Dato inviato : 0F 36 00 51 00 00 00 ** ** ** ** ** ** 00 ** ** "));
+    EXPECT_FALSE(traccia.contains("09 08 07 06 05 04"));
+    EXPECT_FALSE(traccia.contains("987654"));
 }

@@ -206,3 +206,20 @@ TEST(CollegamentoSessione, IncompleteSocketBurstsAreDroppedAndRaiseTheWaitingTim
     ASSERT_TRUE(b.Cicli(1));
     EXPECT_GE(b.stato().OverTimeError, 20) << "it only grows during a connection";
 }
+
+TEST(CollegamentoSessione, OnLineWithoutAPictureForMap1OnlyShows257) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp());
+    Cliente().MappaCliente.Mappe[1].NomeFile.clear();
+    b.console().ContatoreClip = 2;
+    b.stato().EseguitoComandoManuale = true;
+    b.link->SSCommand_Click(0);
+    EXPECT_EQ(b.vista.riquadri, QStringList{QStringLiteral("M257")});
+    EXPECT_EQ(b.console().ContatoreClip, 5);
+    EXPECT_FALSE(b.stato().EseguitoComandoManuale);
+    EXPECT_TRUE(b.vista.ssCommand[0]);
+    EXPECT_FALSE(b.timer().tmrCMD->isEnabled());
+    b.Trascorri(1000);
+    EXPECT_EQ(b.peer.state().connections, 0);
+    EXPECT_TRUE(LogDiOggi(b).isEmpty());
+}
