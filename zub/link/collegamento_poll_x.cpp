@@ -87,6 +87,10 @@ void Collegamento::TmrScheduleX_Timer() {
 
 // After the logout request: five TP_CMD_INFO, then the link is closed.
 void Collegamento::PassoLogout() {
+    // The OFF LINE button announces the logout before its request is written; a
+    // reply still on its way must not close the link ahead of it, or the request
+    // would go out afterwards and leave a logout that never ends.
+    if (casella_.comandoTP == TP_CMD_LOGOUT) return;
     if (stato_.ContatoreInfoLogout > 0) {
         --stato_.ContatoreInfoLogout;
         casella_.comandoTP = TP_CMD_INFO;

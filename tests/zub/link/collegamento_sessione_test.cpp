@@ -223,3 +223,27 @@ TEST(CollegamentoSessione, OnLineWithoutAPictureForMap1OnlyShows257) {
     EXPECT_EQ(b.peer.state().connections, 0);
     EXPECT_TRUE(LogDiOggi(b).isEmpty());
 }
+
+TEST(CollegamentoSessione, OffLineWhileAReplyIsOnItsWayStillLogsOutInFull) {
+    Banco b;
+    panel_peer::Options o;
+    o.timing.responseDelayMs = 30;
+    ASSERT_TRUE(b.AvviaTcp({}, o));
+    ASSERT_TRUE(b.OnLine());
+    // A status request has just gone out; its reply comes before the logout request is written.
+    ASSERT_TRUE(b.Procedi(
+        [&] {
+            const auto log = b.peer.log();
+            return !log.empty() && log.back().direction == Direction::FromPc && log.back().code == 0x2D;
+        },
+        20000));
+    const std::size_t da = b.peer.logSize();
+    b.link->SSCommand_Click(4);
+    Eventi(150);
+    ASSERT_TRUE(b.Procedi([&] { return !b.stato().AttesaLOGOUT; }, 8000));
+    EXPECT_FALSE(b.timer().TmrLogout->isEnabled());
+    EXPECT_TRUE(b.vista.ssCommand[0]);
+    std::vector<int> codici = b.CodiciInviati(da);
+    EXPECT_EQ(codici, (std::vector<int>{0x52, 0x61, 0x61, 0x61, 0x61, 0x61}));
+    EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateClosed);
+}
