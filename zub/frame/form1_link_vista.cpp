@@ -56,17 +56,17 @@ void Form1::ConsoleOnLine(bool resetAllarmi) {
     ResetAllarmi->setEnabled(resetAllarmi);
     cmdSblocco->setEnabled(false);
     txtAccount->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdblocco, EscRecZona, NumZona, AttDisOC, NumOC, AccON, AccHO,
-                                                      AccAR, AccPE, AccOFF, NumSett})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdblocco, EscRecZona, NumZona, AttDisOC, NumOC, AccON,
+                                                      AccHO, AccAR, AccPE, AccOFF, NumSett})
         w->setEnabled(true);
     for (QLineEdit* campo : {NumMem, NumZona, NumOC}) campo->setText(QStringLiteral("1"));
     for (QLabel* immagine : {ImgVisMess, ImgInfo, ImgAttesa}) immagine->hide();
 }
 
 void Form1::ConsoleOffLine() {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSblocco, txtAccount, cmdblocco, ResetAllarmi, EscRecZona,
-                                                      NumZona, AttDisOC, NumOC, AccON, AccHO, AccAR, AccPE, AccOFF,
-                                                      NumSett, cmdMEM, NumMem})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSblocco, txtAccount, cmdblocco, ResetAllarmi,
+                                                      EscRecZona, NumZona, AttDisOC, NumOC, AccON, AccHO,
+                                                      AccAR, AccPE, AccOFF, NumSett, cmdMEM, NumMem})
         w->setEnabled(false);
     for (QLineEdit* campo : {NumMem, NumZona, NumOC}) campo->setText(QStringLiteral("1"));
 }

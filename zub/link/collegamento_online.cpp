@@ -91,7 +91,8 @@ void Collegamento::ApriSeriale() {
     pdq_->discardInput();
     Attendi(1000);
     const EsitoOperazione aperta = pdq_->open();
-    if (!aperta.ok) SSCommand_Click_Errore(kErroreGenerico, pdq_->deviceName() + QStringLiteral(": ") + aperta.errore);
+    if (!aperta.ok)
+        SSCommand_Click_Errore(kErroreGenerico, pdq_->deviceName() + QStringLiteral(": ") + aperta.errore);
     pdq_->setDtr(true);
     pdq_->setReceiveThreshold(1);
     ricezione_.reset();

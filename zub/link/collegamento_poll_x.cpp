@@ -12,11 +12,16 @@ constexpr int kAttesaMassimaConferma = 250;  // poll ticks before the count star
 
 QString NomeAsk(uint8_t ask) {
     switch (ask) {
-        case TP_ASK_STATO_ZONE: return QStringLiteral("ZONE");
-        case TP_ASK_STATO_ZONE_ADD: return QStringLiteral("ZONE ADD");
-        case TP_ASK_STATO_SETT: return QStringLiteral("SETTORI");
-        case TP_ASK_USCITA_OC: return QStringLiteral("USCITE");
-        default: return QStringLiteral("SYSTEM");
+        case TP_ASK_STATO_ZONE:
+            return QStringLiteral("ZONE");
+        case TP_ASK_STATO_ZONE_ADD:
+            return QStringLiteral("ZONE ADD");
+        case TP_ASK_STATO_SETT:
+            return QStringLiteral("SETTORI");
+        case TP_ASK_USCITA_OC:
+            return QStringLiteral("USCITE");
+        default:
+            return QStringLiteral("SYSTEM");
     }
 }
 
@@ -40,9 +45,15 @@ void Collegamento::TmrScheduleX_Timer() {
                 ++stato_.AttesaRispostaComandoManuale;
                 if (!timer_.tmrCMD->isEnabled()) {
                     switch (casella_.comandoTPX) {
-                        case TP_CMD_ESCLS: casella_.comandoTP = TP_ASK_STATO_ZONE; break;
-                        case TP_CMD_ACCEN: casella_.comandoTP = TP_ASK_STATO_SETT; break;
-                        case TP_CMD_USCOC: casella_.comandoTP = TP_ASK_USCITA_OC; break;
+                        case TP_CMD_ESCLS:
+                            casella_.comandoTP = TP_ASK_STATO_ZONE;
+                            break;
+                        case TP_CMD_ACCEN:
+                            casella_.comandoTP = TP_ASK_STATO_SETT;
+                            break;
+                        case TP_CMD_USCOC:
+                            casella_.comandoTP = TP_ASK_USCITA_OC;
+                            break;
                         case TP_CMD_MEM:
                             // The poll pauses while the event memory is read.
                             schedule->setEnabled(false);
@@ -67,11 +78,18 @@ void Collegamento::TmrScheduleX_Timer() {
             ZUB_TRACE(QStringLiteral(" >> TmrScheduleX_Timer : Invio ASK_STATO - ") + NomeAsk(passo) + u' ');
             switch (passo) {
                 case TP_ASK_STATO_ZONE:
-                    stato_.ProssimaASK = versione_.Ask_Byte_Zone_ADD ? TP_ASK_STATO_ZONE_ADD : TP_ASK_STATO_SETT;
+                    stato_.ProssimaASK =
+                        versione_.Ask_Byte_Zone_ADD ? TP_ASK_STATO_ZONE_ADD : TP_ASK_STATO_SETT;
                     break;
-                case TP_ASK_STATO_ZONE_ADD: stato_.ProssimaASK = TP_ASK_STATO_SETT; break;
-                case TP_ASK_STATO_SETT: stato_.ProssimaASK = TP_ASK_USCITA_OC; break;
-                case TP_ASK_USCITA_OC: stato_.ProssimaASK = TP_ASK_SYSTEM; break;
+                case TP_ASK_STATO_ZONE_ADD:
+                    stato_.ProssimaASK = TP_ASK_STATO_SETT;
+                    break;
+                case TP_ASK_STATO_SETT:
+                    stato_.ProssimaASK = TP_ASK_USCITA_OC;
+                    break;
+                case TP_ASK_USCITA_OC:
+                    stato_.ProssimaASK = TP_ASK_SYSTEM;
+                    break;
                 default:
                     stato_.AttivaSchedulazioneASK = false;
                     stato_.FineSchedulazioneASK = true;
@@ -104,7 +122,8 @@ void Collegamento::PassoLogout() {
     vista_.AbilitaSSCommand(0, true);
     vista_.AbilitaSSCommand(4, false);
     if (ClienteStato().UsoTCP)
-        ZUB_TRACE(QStringLiteral(" >> TmrScheduleX_Timer : - If AttesaLOGOUT And Dlogin = OKTAR_RST - Tcp1.Close "));
+        ZUB_TRACE(QStringLiteral(
+            " >> TmrScheduleX_Timer : - If AttesaLOGOUT And Dlogin = OKTAR_RST - Tcp1.Close "));
     ChiudiCollegamento();
     timer_.TmrScheduleX->setEnabled(false);
 }

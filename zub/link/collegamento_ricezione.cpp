@@ -44,7 +44,8 @@ void Collegamento::RiavviaPollX(int attesaMs) {
 }
 
 void Collegamento::ProgressoMemoria() {
-    if (casella_.comandoTP != TP_CMD_MEM || !stato_.EseguitoComandoManuale || stato_.ArrivataRispostaComandoManuale)
+    if (casella_.comandoTP != TP_CMD_MEM || !stato_.EseguitoComandoManuale ||
+        stato_.ArrivataRispostaComandoManuale)
         return;
     const QString testo = vista_.TestoMessaggio();
     vista_.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
@@ -153,7 +154,8 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
         } else if (esito == ReadResult::BurstIncomplete) {
             // The burst stays open: the next receive event or the watchdog goes on.
         } else {
-            ZUB_TRACE(QStringLiteral(">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto e riattivato TmrScheduleX "));
+            ZUB_TRACE(QStringLiteral(
+                ">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto e riattivato TmrScheduleX "));
             RiavviaPollX(0);
         }
     } else {
@@ -206,8 +208,9 @@ void Collegamento::Tcp1_Receive() {
         ricezione_.clearMessage();
     } else {
         stato_.ContatoreConnessione = 35;
-        ZUB_TRACE(QStringLiteral(
-            " >> TCP1_Receive : ATTENZIONE - RICEZIONE ANOMALA ; Scartato il pacchetto perchè NON COMPLETO ."));
+        ZUB_TRACE(
+            QStringLiteral(" >> TCP1_Receive : ATTENZIONE - RICEZIONE ANOMALA ; Scartato il pacchetto perchè "
+                           "NON COMPLETO ."));
         if (stato_.CountErroriRicezioneDati < 3) {
             ++stato_.CountErroriRicezioneDati;
         } else {

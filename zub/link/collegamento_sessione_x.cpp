@@ -28,15 +28,24 @@ std::span<const uint8_t> SettoriAbilitati() {
 
 QString NomeRisposta(uint8_t codice) {
     switch (codice) {
-        case AGE_LOGIN: return QStringLiteral("AGE_LOGIN");
-        case AGE_SYSVERSION: return QStringLiteral("AGE_SYSVERSION");
-        case AGE_ZONE: return QStringLiteral("AGE_ZONE");
-        case AGE_ZONE_ADD: return QStringLiteral("AGE_ZONE_ADD");
-        case AGE_SETT: return QStringLiteral("AGE_SETT");
-        case AGE_OC: return QStringLiteral("AGE_OC");
-        case AGE_SYSTEM: return QStringLiteral("AGE_SYSTEM");
-        case AGE_MEM: return QStringLiteral("AGE_MEM");
-        default: return QString::number(codice);
+        case AGE_LOGIN:
+            return QStringLiteral("AGE_LOGIN");
+        case AGE_SYSVERSION:
+            return QStringLiteral("AGE_SYSVERSION");
+        case AGE_ZONE:
+            return QStringLiteral("AGE_ZONE");
+        case AGE_ZONE_ADD:
+            return QStringLiteral("AGE_ZONE_ADD");
+        case AGE_SETT:
+            return QStringLiteral("AGE_SETT");
+        case AGE_OC:
+            return QStringLiteral("AGE_OC");
+        case AGE_SYSTEM:
+            return QStringLiteral("AGE_SYSTEM");
+        case AGE_MEM:
+            return QStringLiteral("AGE_MEM");
+        default:
+            return QString::number(codice);
     }
 }
 
@@ -208,8 +217,9 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
             case AGE_OC:
                 if (!sessione) {
                     if (codice == AGE_ZONE)
-                        ZUB_TRACE(QStringLiteral(
-                            " >> host_gest_X : Ricevuto dato : AGE_ZONE - ATTENZIONE numero sessione errato !!!"));
+                        ZUB_TRACE(
+                            QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_ZONE - ATTENZIONE numero "
+                                           "sessione errato !!!"));
                     break;
                 }
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : ") + NomeRisposta(codice) + u' ');

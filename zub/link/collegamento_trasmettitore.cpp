@@ -30,7 +30,8 @@ void Collegamento::tmrCMD_Timer() {
         contesto.tabelle = &tabelle_;
         Costruisci_Richiesta(casella_, contesto, stato_.NumeroSessione);
         if (m.TipoLink == Protocollo_X)
-            ZUB_TRACE(QStringLiteral(" >> tmrCMD : comandoTP - ") + Nome_comandoTP(casella_.comandoTP) + u' ');
+            ZUB_TRACE(QStringLiteral(" >> tmrCMD : comandoTP - ") + Nome_comandoTP(casella_.comandoTP) +
+                      u' ');
     }
     timer_.tmrSend->setEnabled(true);
 }

@@ -21,7 +21,8 @@ QString DestinatarioAllarmi() {
 
 void Collegamento::tmrConn_Timer() {
     --stato_.ContatoreConnessione;
-    ZUB_TRACE(QStringLiteral(" >> tmrConn_Timer - valore di ContatoreConnessione : %1").arg(stato_.ContatoreConnessione));
+    ZUB_TRACE(QStringLiteral(" >> tmrConn_Timer - valore di ContatoreConnessione : %1")
+                  .arg(stato_.ContatoreConnessione));
     const bool x = Cliente().MappaCliente.TipoLink == Protocollo_X;
     if (x && stato_.ContatoreConnessione <= 18 && !stato_.ScheduleXRiattivato) {
         stato_.ScheduleXRiattivato = true;
@@ -69,7 +70,8 @@ void Collegamento::ConnessionePersaX() {
     if (m.EmailSistemaDisconnesso == 1 && !destinatario.isEmpty())
         console_->InviaEmail(destinatario, Msg(165), Msg(166));
     if (m.RiconnessioneAutomatica == 1) {
-        ZUB_TRACE(QStringLiteral(" >> tmrConn_Timer - Attivo TmrRiconnessione per la riconnessione automatica "));
+        ZUB_TRACE(
+            QStringLiteral(" >> tmrConn_Timer - Attivo TmrRiconnessione per la riconnessione automatica "));
         timer_.TmrRiconnessione->setEnabled(true);
     }
 }

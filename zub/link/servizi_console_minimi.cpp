@@ -30,7 +30,8 @@ void ServiziConsoleMinimi::AbilitaTmrRipSBlaster(bool abilitato) { TmrRipSBlaste
 
 bool ServiziConsoleMinimi::TmrRipSBlasterAbilitato() const { return TmrRipSBlaster->isEnabled(); }
 
-void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) {
+void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString& oggetto,
+                                      const QString& corpo) {
     DestinatarioEmail = destinatario;
     OggettoEmail = oggetto;
     CorpoEmail = corpo;
@@ -63,6 +64,7 @@ void ServiziConsoleMinimi::Timer1sec_Timer() {
 void ServiziConsoleMinimi::TmrRipSBlaster_Timer() { Suono->Riproduci(); }
 
 void ServiziConsoleMinimi::TmrInviaEmail_Timer() {
-    ZUB_TRACE(QStringLiteral(" >> TmrInviaEmail : ") + OggettoEmail + QStringLiteral(" -> ") + DestinatarioEmail);
+    ZUB_TRACE(QStringLiteral(" >> TmrInviaEmail : ") + OggettoEmail + QStringLiteral(" -> ") +
+              DestinatarioEmail);
     EmailConsegnate.push_back({DestinatarioEmail, OggettoEmail, CorpoEmail});
 }

@@ -11,8 +11,8 @@ constexpr std::size_t kCifre = 6;
 
 bool FrameLogin(std::span<const uint8_t> f) {
     if (f.size() < kPrimaCifra + kCifre + 2) return false;
-    if (f[3] == kLoginX) return true;                         // protocol X
-    return f[3] == SET_COMANDO && f[5] == SEL_LOGIN;          // classic
+    if (f[3] == kLoginX) return true;                 // protocol X
+    return f[3] == SET_COMANDO && f[5] == SEL_LOGIN;  // classic
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     const double cpu = CpuThreadMs() - cpu0;
     const double ms = double(parete.elapsed());
     std::printf("poll cycle, 700 zones / 250 outputs / 64 sectors over TCP, waits / %d:\n", divisore);
-    std::printf("  %.1f ms CPU per cycle, %.0f ms elapsed per cycle (%d cycles)\n", cpu / cicli, ms / cicli, cicli);
+    std::printf("  %.1f ms CPU per cycle, %.0f ms elapsed per cycle (%d cycles)\n", cpu / cicli, ms / cicli,
+                cicli);
     link.SSCommand_Click(4);
     return 0;
 }

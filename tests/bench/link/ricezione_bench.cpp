@@ -58,8 +58,10 @@ int main() {
         byte += static_cast<long long>(b.size());
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    std::printf("700-zone burst: %zu bytes, %d frames\n", bursts[0].size(), (kZone + kRecordPerFrame - 1) / kRecordPerFrame + 1);
-    std::printf("receive machine + X_elabora_zone: %.1f MB/s, %.0f bursts/s, %.1f us per burst (%d/%d complete)\n",
-                double(byte) / s / 1e6, kGiri / s, s / kGiri * 1e6, completi, kGiri);
+    std::printf("700-zone burst: %zu bytes, %d frames\n", bursts[0].size(),
+                (kZone + kRecordPerFrame - 1) / kRecordPerFrame + 1);
+    std::printf(
+        "receive machine + X_elabora_zone: %.1f MB/s, %.0f bursts/s, %.1f us per burst (%d/%d complete)\n",
+        double(byte) / s / 1e6, kGiri / s, s / kGiri * 1e6, completi, kGiri);
     return completi == kGiri ? 0 : 1;
 }

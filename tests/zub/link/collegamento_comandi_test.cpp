@@ -26,7 +26,14 @@ struct Comando {
 const Comando kComandi[] = {
     {"bypass zone 3", TP_CMD_ESCLS, 2, 0, CommandKind::Bypass, {0x44, 7, 0, 0, 0x00, 0x03, 0x01}, 40, "3"},
     {"output 2 on", TP_CMD_USCOC, 1, 0, CommandKind::Output, {0x46, 7, 0, 0, 0x00, 0x02, 0x01}, 41, "2"},
-    {"sector 2 armed AR", TP_CMD_ACCEN, MODO_AR, 2, CommandKind::Arming, {0x45, 7, 0, 0, 0x00, 0x02, 0x02}, 42, "2"},
+    {"sector 2 armed AR",
+     TP_CMD_ACCEN,
+     MODO_AR,
+     2,
+     CommandKind::Arming,
+     {0x45, 7, 0, 0, 0x00, 0x02, 0x02},
+     42,
+     "2"},
 };
 
 int Attesa(uint8_t codice) {

@@ -64,7 +64,8 @@ TEST(CollegamentoMemoria, TheDumpIsTheBurstByteForByteAndRoltStartsWithItsComman
 
     // The request from event 3, 1.5 s after the poll stopped.
     const std::vector<Bytes> inviati = b.Inviati(da);
-    const auto richiesta = std::find_if(inviati.begin(), inviati.end(), [](const Bytes& f) { return f[3] == 0x89; });
+    const auto richiesta =
+        std::find_if(inviati.begin(), inviati.end(), [](const Bytes& f) { return f[3] == 0x89; });
     ASSERT_NE(richiesta, inviati.end());
     EXPECT_EQ(Bytes(richiesta->begin() + 3, richiesta->end() - 2), (Bytes{0x89, 7, 0, 0, 0x00, 0x03}));
     EXPECT_NE(std::find(b.attese.begin() + std::ptrdiff_t(attese), b.attese.end(), 1500), b.attese.end());

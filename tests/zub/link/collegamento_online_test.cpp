@@ -2,7 +2,6 @@
 // the login, the poll cycle that keeps the tables equal to the panel, and the
 // logout of OFF LINE.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <QDate>
@@ -21,8 +20,8 @@ namespace {
     const StatoTabelle& t = link.Tabelle();
     for (int z = 1; z <= p.nZones; ++z) {
         const uint8_t s = p.zoneStatus[z];
-        const uint8_t letti[] = {t.stato_zone[z],        t.stato_tamper_zone[z], t.stato_esclus_zone[z],
-                                 t.stato_attiva_zone[z], t.stato_battb_zone[z],  t.stato_anomalia_zone[z],
+        const uint8_t letti[] = {t.stato_zone[z],         t.stato_tamper_zone[z], t.stato_esclus_zone[z],
+                                 t.stato_attiva_zone[z],  t.stato_battb_zone[z],  t.stato_anomalia_zone[z],
                                  t.stato_antimask_zone[z]};
         for (int b = 0; b < 7; ++b)
             if (letti[b] != ((s >> b) & 1))
@@ -111,7 +110,8 @@ TEST(CollegamentoOnLine, ByAddressLogsInPollsInOrderFollowsThePanelAndLogsOut) {
     VerificaLogout(b, prima);
     EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateClosed);
 
-    const QByteArray log = b.cartella.read(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(QDate::currentDate()));
+    const QByteArray log =
+        b.cartella.read(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(QDate::currentDate()));
     EXPECT_TRUE(log.startsWith("Inizio connessione : ")) << log.toStdString();
     EXPECT_TRUE(log.contains("\r\nFINE connessione : ")) << log.toStdString();
     EXPECT_TRUE(log.endsWith("\r\n"));
@@ -171,7 +171,8 @@ TEST(CollegamentoOnLine, TheTraceNeverShowsTheConnectionCode) {
     ASSERT_TRUE(connesso);
     file.seek(0);
     const QByteArray traccia = file.readAll();
-    EXPECT_TRUE(traccia.contains(" >> tmrSend_Timer - Dato inviato : 0F 36 00 51 00 00 00 ** ** ** ** ** ** 00 ** ** "));
+    EXPECT_TRUE(traccia.contains(
+        " >> tmrSend_Timer - Dato inviato : 0F 36 00 51 00 00 00 ** ** ** ** ** ** 00 ** ** "));
     EXPECT_FALSE(traccia.contains("09 08 07 06 05 04"));
     EXPECT_FALSE(traccia.contains("987654"));
 }

@@ -25,9 +25,9 @@ QByteArray LogDiOggi(Banco& b) {
 TEST(CollegamentoSessione, LoginRefusalsAndTheLoginTimeOutGoOffLineWithTheirMessage) {
     struct Caso {
         int esito;
-        QString riga;     // the message line once off line
-        QString riquadro; // a box, when one is shown
-        int dopoMs;       // when it happens, counted from the login request
+        QString riga;      // the message line once off line
+        QString riquadro;  // a box, when one is shown
+        int dopoMs;        // when it happens, counted from the login request
     };
     const Caso casi[] = {
         {3, ConSpazi(159), {}, 0},

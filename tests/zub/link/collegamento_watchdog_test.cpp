@@ -11,7 +11,6 @@ using namespace banco;
 using panel_peer::Fault;
 using panel_peer::FaultMode;
 
-
 TEST(CollegamentoWatchdog, ASilentPanelIsRestartedAt17sLostAt35sAndReconnectedAfter60s) {
     Banco b;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZUB_SOURCE_DIR "/data/Alarm.wav"), b.cartella.file("Alarm.wav")));
@@ -29,8 +28,8 @@ TEST(CollegamentoWatchdog, ASilentPanelIsRestartedAt17sLostAt35sAndReconnectedAf
     const std::size_t da = b.peer.logSize();
     ASSERT_TRUE(b.Procedi([&] { return b.stato().ScheduleXRiattivato; }, 20000, 200));
     const qint64 riavvio = TempoZub::AdessoMs();
-    ASSERT_TRUE(b.Procedi([&] { return b.CodiciInviati(da).size() > 0 && b.CodiciInviati(da).back() == 0x2E; },
-                          1000, 10));
+    ASSERT_TRUE(b.Procedi(
+        [&] { return b.CodiciInviati(da).size() > 0 && b.CodiciInviati(da).back() == 0x2E; }, 1000, 10));
     EXPECT_EQ(b.stato().ContatoreConnessione, 18);
 
     ASSERT_TRUE(b.Procedi([&] { return b.stato().Dlogin == OKTAR_RST; }, 20000, 200));

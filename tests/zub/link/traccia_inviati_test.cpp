@@ -22,5 +22,6 @@ TEST(BytesTracciaInviati, LoginFramesOfBothFamiliesHideTheCodeAndItsCrc) {
               QStringLiteral("0F 36 00 02 00 14 00 ** ** ** ** ** ** 03 ** ** "));
     // Any other frame is traced as it is.
     EXPECT_EQ(Traccia({0x61, 0, 0, 0}), QStringLiteral("08 36 00 61 00 00 00 C0 88 "));
-    EXPECT_EQ(Traccia({0x44, 7, 0, 0, 0x01, 0x2C, 0x01}).left(30), QStringLiteral("0B 36 00 44 07 00 00 01 2C 01 "));
+    EXPECT_EQ(Traccia({0x44, 7, 0, 0, 0x01, 0x2C, 0x01}).left(30),
+              QStringLiteral("0B 36 00 44 07 00 00 01 2C 01 "));
 }
