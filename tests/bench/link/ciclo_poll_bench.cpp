@@ -57,10 +57,14 @@ double CpuThreadMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// System replies the peer has sent so far; reads only the log entries added since the last call.
 int RisposteSistema(const panel_peer::PanelPeer& peer) {
-    int n = 0;
-    for (const auto& e : peer.log())
+    static std::size_t letti = 0;
+    static int n = 0;
+    for (const auto& e : peer.log(letti)) {
+        ++letti;
         if (e.direction == panel_peer::Direction::ToPc && e.code == 0x80) ++n;
+    }
     return n;
 }
 
@@ -99,12 +103,13 @@ int main(int argc, char** argv) {
     VistaMuta vista;
     Collegamento link(vista);
     if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });
+    // Looks at the peer's log five times a second, so the bench itself costs next to nothing.
     const auto attendi = [&](const std::function<bool()>& fatto, int ms) {
         QElapsedTimer t;
         t.start();
         while (!fatto() && t.elapsed() < ms) {
             QEventLoop ciclo;
-            QTimer::singleShot(5, &ciclo, &QEventLoop::quit);
+            QTimer::singleShot(200, &ciclo, &QEventLoop::quit);
             ciclo.exec();
         }
         return fatto();
