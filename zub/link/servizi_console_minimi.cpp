@@ -41,6 +41,8 @@ void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString
 // The sectors' twins take the shown state; a stalled protocol X cycle gets a
 // new start after more than five passes.
 void ServiziConsoleMinimi::Timer1_Timer() {
+    // The event e-mail comes with the console; its text must not pile up meanwhile.
+    TestoEmail.clear();
     StatoTabelle& t = link_.Tabelle();
     for (int n = 1; n <= StatoTabelle::kSettori; ++n) t.stato_settori_prec[n] = t.stato_settori[n];
     if (Cliente().MappaCliente.TipoLink != Protocollo_X) return;
