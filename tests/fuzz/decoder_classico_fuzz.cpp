@@ -6,22 +6,11 @@
 #include <memory>
 
 #include "fuzz_check.h"
+#include "fuzz_ingresso.h"
 #include "zub/link/codici_protocollo.h"
 #include "zub/link/decoder_classico.h"
 
 namespace {
-
-class Ingresso {
-public:
-    Ingresso(const uint8_t* d, std::size_t n) : d_(d), n_(n) {}
-    bool Finito() const { return i_ >= n_; }
-    uint8_t Byte() { return i_ < n_ ? d_[i_++] : 0; }
-
-private:
-    const uint8_t* d_;
-    std::size_t n_;
-    std::size_t i_ = 0;
-};
 
 void Componi(Ingresso& in, MessaggioRx& m, uint8_t op) {
     m.inmsg[4] = GET_STATO;

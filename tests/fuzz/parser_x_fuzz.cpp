@@ -10,23 +10,12 @@
 #include <memory>
 
 #include "fuzz_check.h"
+#include "fuzz_ingresso.h"
 #include "zub/link/codici_protocollo.h"
 #include "zub/link/x_elabora_stati.h"
 #include "zub/link/x_elabora_system.h"
 
 namespace {
-
-class Ingresso {
-public:
-    Ingresso(const uint8_t* d, std::size_t n) : d_(d), n_(n) {}
-    bool Finito() const { return i_ >= n_; }
-    uint8_t Byte() { return i_ < n_ ? d_[i_++] : 0; }
-
-private:
-    const uint8_t* d_;
-    std::size_t n_;
-    std::size_t i_ = 0;
-};
 
 class SinkConta : public SinkInfoSistema {
 public:

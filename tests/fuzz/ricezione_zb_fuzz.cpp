@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_ingresso.h"
 #include "zub/link/pacchetto.h"
 #include "zub/link/ricezione_zb.h"
 
@@ -17,18 +18,6 @@ constexpr std::size_t kMaxLettura = 64 * 1024;
 constexpr uint8_t kCodici[] = {AGE_OC,        AGE_SETT,      AGE_ZONE,      AGE_ZONE_ADD,
                                AGE_ERR_ESCLS, AGE_ERR_ACCEN, AGE_ERR_USCOC, AGE_LOGIN,
                                AGE_SYSTEM,    AGE_MEM,       AGE_SYSVERSION};
-
-class Ingresso {
-public:
-    Ingresso(const uint8_t* d, std::size_t n) : d_(d), n_(n) {}
-    bool Finito() const { return i_ >= n_; }
-    uint8_t Byte() { return i_ < n_ ? d_[i_++] : 0; }
-
-private:
-    const uint8_t* d_;
-    std::size_t n_;
-    std::size_t i_ = 0;
-};
 
 struct Lettura {
     Bytes bytes;
