@@ -151,8 +151,14 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
             ricezione_.clearMessage();
             pdq_->discardInput();
             RiavviaPollX(0);
-        } else if (esito == ReadResult::BurstIncomplete) {
-            // The burst stays open: the next receive event or the watchdog goes on.
+        } else if (esito == ReadResult::BurstIncomplete || esito == ReadResult::BurstDropped) {
+            // Dropped whole, and the poll goes on as after an incomplete socket read,
+            // instead of waiting for the watchdog.
+            ZUB_TRACE(QStringLiteral(
+                ">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto perchè NON COMPLETO e riattivato "
+                "TmrScheduleX "));
+            ricezione_.reset();
+            RiavviaPollX(250);
         } else {
             ZUB_TRACE(QStringLiteral(
                 ">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto e riattivato TmrScheduleX "));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <algorithm>
 
 #include "banco_collegamento.h"
 #include "panel_peer/free_port.h"
@@ -67,6 +68,15 @@ TEST(CollegamentoSessione, ThePanelEndingTheSessionTakesTheProgramFullyOffLine) 
     ASSERT_TRUE(b.AvviaTcp());
     ASSERT_TRUE(b.OnLine());
     ASSERT_TRUE(b.Cicli(1));
+    // The end comes in a read of its own: a read stops at the first end of burst,
+    // so an end written behind a reply would never be seen.
+    ASSERT_TRUE(b.peer.inject(Fault::silent()));
+    ASSERT_TRUE(b.Procedi(
+        [&] {
+            const auto log = b.peer.log();
+            return !log.empty() && log.back().direction == Direction::FromPc;
+        },
+        5000, 1));
     const std::size_t da = b.peer.logSize();
     ASSERT_TRUE(b.peer.inject(Fault::panelEndsSession()));
     ASSERT_TRUE(b.Procedi([&] { return b.stato().Dlogin == OKTAR_RST; }, 5000));
@@ -82,6 +92,7 @@ TEST(CollegamentoSessione, ThePanelEndingTheSessionTakesTheProgramFullyOffLine) 
     EXPECT_TRUE(LogDiOggi(b).contains("FINE connessione : "));
 
     // ON LINE works again at once.
+    ASSERT_TRUE(b.peer.inject(Fault::silent(panel_peer::FaultMode::Off)));
     ASSERT_TRUE(b.OnLine());
 }
 
@@ -246,4 +257,42 @@ TEST(CollegamentoSessione, OffLineWhileAReplyIsOnItsWayStillLogsOutInFull) {
     std::vector<int> codici = b.CodiciInviati(da);
     EXPECT_EQ(codici, (std::vector<int>{0x52, 0x61, 0x61, 0x61, 0x61, 0x61}));
     EXPECT_EQ(b.link->Tcp1().state(), SocketControl::kStateClosed);
+}
+
+TEST(CollegamentoSessione, ABadOrUnfinishedSerialBurstIsDroppedAndThePollGoesOnAfter250ms) {
+    struct Caso {
+        const char* nome;
+        panel_peer::Fault guasto;
+    };
+    // The rest of the cut burst comes far later than the watchdog's early restart.
+    const Caso casi[] = {{"read ends before the end code", Fault::splitBurst(1500)},
+                         {"bad CRC", Fault::badCrc(false)}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        ASSERT_TRUE(b.AvviaPty());
+        ASSERT_TRUE(b.OnLine());
+        ASSERT_TRUE(b.Cicli(1));
+        const std::size_t attese = b.attese.size();
+        ASSERT_TRUE(b.peer.inject(c.guasto));
+        const std::size_t guasto = b.peer.logSize();
+        // The reply that carries the fault is out and taken in.
+        ASSERT_TRUE(b.Procedi(
+            [&] {
+                for (const LogEntry& e : b.peer.log(guasto))
+                    if (e.direction == Direction::ToPc) return true;
+                return false;
+            },
+            5000, 1));
+        const std::size_t dopo = b.peer.logSize();
+        const qint64 inizio = TempoZub::AdessoMs();
+        ASSERT_TRUE(b.Procedi([&] { return !b.Inviati(dopo).empty(); }, 2000, 10))
+            << "the poll stalled until the watchdog";
+        EXPECT_LT(TempoZub::AdessoMs() - inizio, 1000);
+        EXPECT_FALSE(b.stato().ScheduleXRiattivato);
+        EXPECT_NE(std::find(b.attese.begin() + static_cast<std::ptrdiff_t>(attese), b.attese.end(), 250),
+                  b.attese.end());
+        EXPECT_EQ(b.link->Ricezione().messaggio().lun_rx, 0);
+        EXPECT_FALSE(b.link->Ricezione().SecondoPacchettoX());
+    }
 }
