@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kTracciaMassima = 220;  // longer replies are not traced byte by byte
 
+// The reply holds inmsg(k): a shorter one would be read from the previous message's bytes.
+bool Contiene(const MessaggioRx& m, int k) { return m.lun_rx >= k; }
+
 std::span<const uint8_t> SettoriAbilitati() {
     const StatoCliente& c = ClienteStato();
     const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
@@ -190,7 +193,8 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
         LoginVuoto();
     } else {
         stato_.ContatoreConnessione = 35;
-        const uint8_t codice = m(4);
+        // Without its header (code and session) a reply is handled as one of no known code.
+        const uint8_t codice = Contiene(m, 5) ? m(4) : 0;
         const bool sessione = m(5) == stato_.NumeroSessione;
         ContestoParserX ctx{tabelle_,
                             stato_.Aggiorna_Mappa,
@@ -200,6 +204,7 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
                             stato_.ArrivataRispostaComandoManuale};
         switch (codice) {
             case AGE_LOGIN:
+                if (!Contiene(m, 10)) break;
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_LOGIN "));
                 RispostaLogin(m);
                 break;
@@ -248,7 +253,7 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
             case AGE_ERR_ESCLS:
             case AGE_ERR_USCOC:
             case AGE_ERR_ACCEN: {
-                if (!sessione) break;
+                if (!sessione || (codice == AGE_ERR_ACCEN && !Contiene(m, 9))) break;
                 const int numero = codice == AGE_ERR_ACCEN ? m(9) : casella_.ParametroComando + 1;
                 const int messaggio = codice == AGE_ERR_ESCLS ? 40 : codice == AGE_ERR_USCOC ? 41 : 42;
                 vista_.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + u' ' + QString::number(numero));

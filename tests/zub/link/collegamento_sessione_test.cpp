@@ -296,3 +296,51 @@ TEST(CollegamentoSessione, ABadOrUnfinishedSerialBurstIsDroppedAndThePollGoesOnA
         EXPECT_FALSE(b.link->Ricezione().SecondoPacchettoX());
     }
 }
+
+TEST(CollegamentoSessione, AReplyTooShortForTheBytesItIsReadForIsIgnoredNotReadFromLeftOvers) {
+    struct Caso {
+        const char* nome;
+        uint8_t codice;
+        int lun_rx;
+        bool letta;  // long enough: handled
+    };
+    // The buffer still holds an accepted login (result 0 in inmsg(10)) and arming
+    // refusal number 3 in inmsg(9) from an earlier reply.
+    const Caso casi[] = {
+        {"login without its result", AGE_LOGIN, 9, false},
+        {"login", AGE_LOGIN, 10, true},
+        {"arming refusal without its number", AGE_ERR_ACCEN, 8, false},
+        {"arming refusal", AGE_ERR_ACCEN, 9, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        StatoLink& s = b.stato();
+        MessaggioRx m;
+        m.inmsg[9] = 3;
+        m.inmsg[10] = 0;
+        m.inmsg[1] = static_cast<uint8_t>(c.lun_rx - 1);
+        m.inmsg[2] = 0x36;
+        m.inmsg[4] = c.codice;
+        m.inmsg[5] = 7;
+        m.lun_rx = c.lun_rx;
+        if (c.codice == AGE_LOGIN) {
+            s.AttesaLOGIN = true;
+            s.LoginInviato = true;
+            b.timer().TmrLogin->setEnabled(true);
+            b.link->Host_gest_x(m);
+            EXPECT_EQ(s.Dlogin, c.letta ? OKTAR_SET : OKTAR_RST);
+            EXPECT_EQ(s.AttesaLOGIN, !c.letta);
+            EXPECT_EQ(b.timer().TmrLogin->isEnabled(), !c.letta) << "a dropped reply leaves the time-out running";
+        } else {
+            s.Dlogin = OKTAR_SET;
+            s.NumeroSessione = 7;
+            b.link->RichiediComando(TP_CMD_ACCEN, 0, 1, Collegamento::kAttesaAccensione);
+            b.vista.riga = QStringLiteral(" M123 ");
+            b.link->Host_gest_x(m);
+            EXPECT_EQ(b.vista.riga, c.letta ? QStringLiteral(" M42  3") : QStringLiteral(" M123 "));
+            EXPECT_EQ(s.EseguitoComandoManuale, !c.letta) << "a dropped refusal leaves the command waiting";
+        }
+        EXPECT_EQ(m.lun_rx, 0);
+    }
+}
