@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QTemporaryFile>
+#include <QTime>
 #include <algorithm>
+#include <cstdlib>
 
 #include "banco_collegamento.h"
 #include "zub/frame/form_helpers.h"
@@ -175,4 +177,21 @@ TEST(CollegamentoOnLine, TheTraceNeverShowsTheConnectionCode) {
         " >> tmrSend_Timer - Dato inviato : 0F 36 00 51 00 00 00 ** ** ** ** ** ** 00 ** ** "));
     EXPECT_FALSE(traccia.contains("09 08 07 06 05 04"));
     EXPECT_FALSE(traccia.contains("987654"));
+}
+
+TEST(CollegamentoOnLine, TheSystemRepliesAttentionLinesCarryTheTimeOfDay) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp());
+    // The central reports conditions that raise its attention flag.
+    b.peer.setSystemRecords({0xA0, 0x00, 0x05, 0x04, 0x00, 0x01, 0x2C, 0x30, 0x07, 0xFF, 0x00, 0x11});
+    ASSERT_TRUE(b.OnLine());
+    ASSERT_TRUE(b.Cicli(1));
+    const QTime adesso = QTime::currentTime();
+    const QString riga = b.link->Sistema().Periferica(0).stato_ATTENZIONE_STRINGA[0];
+    ASSERT_TRUE(riga.contains(QStringLiteral(" - M184 :"))) << riga.toStdString();
+    const QTime ora = QTime::fromString(riga.left(8), QStringLiteral("HH:mm:ss"));
+    ASSERT_TRUE(ora.isValid()) << riga.toStdString();
+    EXPECT_EQ(riga.mid(8, 3), QStringLiteral(" - "));
+    const int scarto = std::abs(ora.secsTo(adesso));
+    EXPECT_TRUE(scarto <= 60 || scarto >= 86400 - 60) << riga.toStdString();
 }
