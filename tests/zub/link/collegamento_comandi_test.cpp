@@ -3,6 +3,9 @@
 // unconfirmed command ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "banco_collegamento.h"
 
 using namespace banco;
@@ -150,4 +153,33 @@ TEST(CollegamentoComandi, ASilentPanelDropsTheCommandAt17sWithoutAMessageOrALate
     ASSERT_TRUE(b.Procedi([&] { return !InCorso(b); }, 40000, 250));
     EXPECT_GE(TempoZub::AdessoMs() - secondo, Collegamento::kAttesaAccensione);
     EXPECT_EQ(b.vista.riga, QStringLiteral(" M128"));
+}
+
+TEST(CollegamentoComandi, ATimedOutCommandShows128OnlyAfterMoreThanThreeFollowUpRequests) {
+    for (const int richieste : {0, 2, 3, 4, 9}) {
+        SCOPED_TRACE(richieste);
+        Banco b;
+        StatoLink& s = b.stato();
+        s.Dlogin = OKTAR_SET;
+        s.NumeroSessione = 7;
+        s.AttivaSchedulazioneASK = true;
+        b.link->RichiediComando(TP_CMD_ESCLS, 2, 0, Collegamento::kAttesaEsclusioneUscita);
+        s.AttesaRispostaComandoManuale = richieste;
+        b.link->TmrNONEseguitoComandoManuale_Timer();
+        b.vista.riga = QStringLiteral(" M123 ");
+        // The next handled reply, a zone reply that changes nothing, ends the command.
+        MessaggioRx m;
+        const uint8_t risposta[] = {9, 0x36, 0, AGE_ZONE, 7, 0, 0, 0x00, 0x01, 0x00};
+        std::copy(std::begin(risposta), std::end(risposta), m.inmsg.begin() + 1);
+        m.lun_rx = 10;
+        b.link->Host_gest_x(m);
+        EXPECT_FALSE(s.EseguitoComandoManuale);
+        EXPECT_FALSE(s.ComandoNonEseguito);
+        EXPECT_EQ(s.AttesaRispostaComandoManuale, 0);
+        EXPECT_EQ(b.vista.riga, richieste > 3 ? QStringLiteral(" M128") : QStringLiteral(" M123 "));
+        EXPECT_EQ(b.vista.imgVisMess, richieste > 3);
+        EXPECT_FALSE(b.timer().TmrNONEseguitoComandoManuale->isEnabled());
+        EXPECT_EQ(b.timer().TmrNONEseguitoComandoManuale->interval(), Collegamento::kAttesaMappa);
+        EXPECT_TRUE(b.timer().TmrScheduleX->isEnabled()) << "the poll goes on";
+    }
 }

@@ -162,6 +162,22 @@ TEST(CollegamentoSessione, ARefusedOrTimedOutConnectShows178AndRetriesWithAutoma
     }
 }
 
+TEST(CollegamentoSessione, ARefusedConnectWithoutAutomaticReconnectionShows178AndStaysOffLine) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp());
+    Cliente().MappaCliente.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
+    b.link->SSCommand_Click(0);
+    EXPECT_EQ(b.vista.riga, ConSpazi(178));
+    EXPECT_TRUE(b.vista.riquadri.isEmpty());
+    EXPECT_TRUE(FuoriLinea(b));
+    EXPECT_FALSE(b.stato().AttesaLOGIN);
+    EXPECT_FALSE(b.timer().TmrSendINFO->isEnabled());
+    EXPECT_FALSE(b.timer().TmrRiconnessione->isEnabled());
+    ASSERT_TRUE(b.Procedi([&] { return b.vista.ssCommand[0]; }, 9000, 100));
+    b.Trascorri(65000, 1000);
+    EXPECT_EQ(b.peer.state().connections, 0);
+}
+
 TEST(CollegamentoSessione, ANameThatDoesNotResolveShows234AndGoesOffLine) {
     Banco b;
     ASSERT_TRUE(b.AvviaTcp(QStringLiteral("kovra..invalid")));

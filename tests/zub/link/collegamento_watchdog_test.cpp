@@ -95,5 +95,12 @@ TEST(CollegamentoWatchdog, WithoutTheOptionsALossOnlyGoesOffLine) {
         EXPECT_EQ(b.console().TmrRipSBlasterAbilitato(), c.audio == 1);
         EXPECT_EQ(b.peer.state().connections, 1);
         EXPECT_TRUE(b.vista.ssCommand[0]);
+        if (c.audio == 1) {
+            // Without automatic reconnection a login by hand does not end the alarm.
+            ASSERT_TRUE(b.peer.inject(Fault::silent(FaultMode::Off)));
+            ASSERT_TRUE(b.OnLine());
+            b.Trascorri(5000, 100);
+            EXPECT_TRUE(b.console().TmrRipSBlasterAbilitato());
+        }
     }
 }
