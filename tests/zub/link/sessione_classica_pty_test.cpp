@@ -250,6 +250,44 @@ TEST_F(SessioneClassicaPtyTest, CommandsGoOutAsTheExactFramesAndRefusalsShowThei
     EXPECT_EQ(s.peer.violations().total(), 0);
 }
 
+TEST_F(SessioneClassicaPtyTest, EachReadIsOneMessageAndItsRestIsAwaited) {
+    Scena s;
+    ASSERT_TRUE(s.aperta);
+    ASSERT_TRUE(s.AttendiLogin());
+    const int mancate = s.peer.state().classicMisses;
+
+    // Two messages in one read: the first is answered, the second goes with the rest of the read.
+    std::size_t da = s.peer.logSize();
+    ASSERT_TRUE(s.peer.inject(Fault::twoMessagesOneRead()));
+    const auto dueInUnaLettura = [&] {
+        const auto voci = s.peer.log(da);
+        for (std::size_t i = 0; i + 1 < voci.size(); ++i)
+            if (voci[i].direction == Direction::ToPc && voci[i + 1].direction == Direction::ToPc) return true;
+        return false;
+    };
+    ASSERT_TRUE(s.banco.Attendi([&] { return dueInUnaLettura() && s.Inviati(da).size() >= 4; }, 3000));
+    for (const auto& e : s.peer.log(da)) {
+        if (e.direction == Direction::FromPc) {
+            EXPECT_NE(e.note, "unexpected") << e.decoded;
+        }
+    }
+
+    // A message that arrives in two pieces 20 ms apart is read whole and answered at once.
+    da = s.peer.logSize();
+    ASSERT_TRUE(s.peer.inject(Fault::splitBurst(20)));
+    const auto rispostaAlSpezzato = [&] {
+        bool spezzato = false;
+        for (const auto& e : s.peer.log(da)) {
+            if (e.direction == Direction::ToPc && e.note == "split") spezzato = true;
+            if (spezzato && e.direction == Direction::FromPc) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(s.banco.Attendi(rispostaAlSpezzato, 1500)) << "the panel would wait for its answer";
+    EXPECT_EQ(s.peer.state().classicMisses, mancate);
+    EXPECT_EQ(s.peer.violations().total(), 0);
+}
+
 TEST_F(SessioneClassicaPtyTest, ASilentPanelIsLostAt35SecondsAndANewOfferLogsInAgain) {
     Scena s;
     ASSERT_TRUE(s.aperta);

@@ -245,7 +245,9 @@ TEST_F(SessioneClassicaTest, EveryStateMessageIsAnsweredWhatTheDecodersMakeOfIt)
 TEST_F(SessioneClassicaTest, OnlyThePanelsThreeClassesAreAnswered) {
     for (uint8_t classe : {uint8_t{0}, SET_COMANDO, uint8_t{4}, ASK_STATO, uint8_t{9}}) {
         SCOPED_TRACE(classe);
+        b_.ContatoreConnessione_ = 3;
         EXPECT_EQ(Ricevi(classe, SEL_IDLE), kNessuna);
+        EXPECT_EQ(b_.ContatoreConnessione_, 15) << "every message reloads the watchdog";
     }
     // A GET_INFO with another selector decodes nothing but is answered.
     EXPECT_EQ(Ricevi(GET_INFO, 5), kIdle);
