@@ -71,7 +71,8 @@ bool Form1::Form1_Unload() {
             SSCommand[2]->setEnabled(false);
         }
     }
-    if (Dlogin == OKTAR_SET) SSCommand[4]->click();
+    // The handler itself: a locked console has disabled the button, and the logout must still go out.
+    if (Dlogin == OKTAR_SET) SSCommand_Click(4);
     if (AttesaLOGOUT) {
         MostraMessaggio(this, QMessageBox::Information, QStringLiteral("Zub"), Msg(231));
         do {

@@ -90,21 +90,25 @@ TEST_F(Chiusura_Form1, NothingToSaveAsksOnlyTheExitQuestion) {
 }
 
 TEST_F(Chiusura_Form1, LoggedInTheProgramWaitsForTheLogout) {
-    ScriviCliente(Sito());
-    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
-    form->Dlogin = OKTAR_SET;
-    int offLine = 0;
-    QObject::connect(form->SSCommand[4], &QPushButton::clicked, [&] { ++offLine; });
-    form->SSCommand[4]->setEnabled(true);
-    RisposteTest::Azzera();
-    Rispondi({QMessageBox::Yes, QMessageBox::Ok});
-    const qint64 inizio = TempoZub::AdessoMs();
-    EXPECT_TRUE(form->close());
-    EXPECT_EQ(offLine, 1);
-    EXPECT_EQ(Messaggi(), (QStringList{Msg(278), Msg(231)}));
-    EXPECT_FALSE(form->AttesaLOGOUT);
-    // the logout ran out its 8-second time-out, checked every 500 ms
-    EXPECT_EQ(TempoZub::AdessoMs() - inizio, 8000);
+    // also when a locked console has disabled the OFF LINE button
+    for (bool offLineAbilitato : {true, false}) {
+        SCOPED_TRACE(offLineAbilitato);
+        ScriviCliente(Sito());
+        ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+        form->Dlogin = OKTAR_SET;
+        form->SSCommand[4]->setEnabled(offLineAbilitato);
+        RisposteTest::Azzera();
+        Rispondi({QMessageBox::Yes, QMessageBox::Ok});
+        const qint64 inizio = TempoZub::AdessoMs();
+        EXPECT_TRUE(form->close());
+        // OFF LINE started the logout: message 231, then the wait
+        EXPECT_EQ(Messaggi(), (QStringList{Msg(278), Msg(231)}));
+        EXPECT_FALSE(form->AttesaLOGOUT);
+        // the logout ran out its 8-second time-out, checked every 500 ms
+        EXPECT_EQ(TempoZub::AdessoMs() - inizio, 8000);
+        form.reset();
+        QDir(CartellaCliente(kCliente)).removeRecursively();
+    }
 }
 
 TEST_F(Chiusura_Form1, LogoutAlreadyRunningKeepsTheProgram) {
