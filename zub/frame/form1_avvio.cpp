@@ -44,7 +44,7 @@ EsitoAvvio Form1::Load() {
 
     // Every copy registers, so a copy that must run alone sees the manager's too.
     istanza_->Registra();
-    if (!zub.DebugAttivo && !zub.ModoManager && istanza_->AltraIstanzaAttiva()) {
+    if (!zub.DebugAttivo && !zub.ModoManager && istanza_->AltraIstanzaPrima()) {
         Traccia(QStringLiteral("altra istanza in esecuzione"));
         MostraMessaggio(this, QMessageBox::Information, QStringLiteral("Zub"), Msg(10));
         TerminaProgramma();

@@ -31,6 +31,11 @@ bool IstanzaUnica::AltraIstanzaAttiva() const {
 bool IstanzaUnica::Registra() {
     if (Registrata()) return true;
     if (!QDir().mkpath(Cartella())) return false;
+    // Held only while this copy looks and registers; a copy that died holding it leaves it stale.
+    QLockFile passo(QDir(Cartella()).filePath(QStringLiteral("registrazione.lock")));
+    passo.setStaleLockTime(0);
+    passo.tryLock(5000);  // without it the copy still looks and registers
+    altraPrima_ = AltraIstanzaAttiva();
     // One file per copy, so several manager copies can be registered at once.
     nomeFile_ = QStringLiteral("zub-%1-%2.lock")
                     .arg(QCoreApplication::applicationPid())

@@ -20,10 +20,15 @@ public:
     // Registers this copy until the object goes; false when the lock cannot be taken.
     bool Registra();
     bool Registrata() const;
+    // Another copy was running when this one registered. Looking and registering
+    // are one step, so of two copies started together only the later one sees
+    // the other.
+    bool AltraIstanzaPrima() const { return altraPrima_; }
 
     static QString Cartella();
 
 private:
     std::unique_ptr<QLockFile> lock_;
     QString nomeFile_;
+    bool altraPrima_ = false;
 };

@@ -17,6 +17,18 @@
 
 namespace {
 
+TEST(IstanzaUnica, OfTwoCopiesRegisteredTogetherOnlyTheLaterSeesTheOther) {
+    TempProgramFolder dir;
+    IstanzaUnica primo;
+    IstanzaUnica secondo;
+    // both register before either looks, as two copies started at once may
+    ASSERT_TRUE(primo.Registra());
+    ASSERT_TRUE(secondo.Registra());
+    EXPECT_FALSE(primo.AltraIstanzaPrima());
+    EXPECT_TRUE(secondo.AltraIstanzaPrima());
+    EXPECT_TRUE(primo.AltraIstanzaAttiva());
+}
+
 // Real zub processes on one program folder, every message box answered.
 class ZubInParallelo : public ::testing::Test {
 protected:
