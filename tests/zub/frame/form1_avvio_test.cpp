@@ -106,6 +106,33 @@ TEST_F(Avvio_Form1, CaptionInEachMode) {
     }
 }
 
+TEST_F(Avvio_Form1, FixedCaptionsFromTheLanguageFile) {
+    ScriviCliente(Sito());
+    ASSERT_EQ(Avvia(Riga(kCodiceUtente)), EsitoAvvio::Avviato);
+    auto testo = [&](const char* nome) {
+        QObject* o = form->findChild<QObject*>(QString::fromLatin1(nome));
+        return o ? o->property("text").toString() : QStringLiteral("<missing>");
+    };
+    struct Caso {
+        const char* nome;
+        int messaggio;
+    };
+    for (const Caso& c : {Caso{"lblrele_0", 6}, Caso{"lblsirene_0", 7}, Caso{"EscRecZona", 140},
+                          Caso{"AttDisOC", 141}, Caso{"SSPnGSM", 186}, Caso{"SSPnPSTN", 187},
+                          Caso{"SSPnUscita_ASS_6", 188}, Caso{"SSCmdConfig_0", 50}, Caso{"SSCmdConfig_1", 107},
+                          Caso{"SSCmdConfig_2", 237}, Caso{"SSCmdConfig_3", 275}, Caso{"SSCmdConfig_13", 18}}) {
+        EXPECT_FALSE(Msg(c.messaggio).isEmpty()) << c.messaggio;
+        EXPECT_EQ(testo(c.nome), Msg(c.messaggio)) << c.nome;
+    }
+    // the layout gives the link buttons fixed captions in place of messages 1 and 2
+    EXPECT_EQ(testo("SSCommand_0"), "OnLine");
+    EXPECT_EQ(testo("SSCommand_4"), "OffLine");
+    form->Imposta_Testi_Form();
+    EXPECT_EQ(testo("SSCommand_0"), Msg(1));
+    EXPECT_EQ(testo("SSCommand_4"), Msg(2));
+    EXPECT_FALSE(Msg(1).isEmpty());
+}
+
 struct StatoControllo {
     const char* nome;
     bool abilitato;
@@ -205,7 +232,9 @@ TEST_F(Avvio_Form1, ExistingCustomerStartsItsTimersAndListsWaitingClips) {
     s.MappaCliente.Mappe[1].NomeFile = "terra.bmp";
     ScriviCliente(s);
     dir.write(QStringLiteral("CLIENTE/C%1/Avi/AviMail/clip1.avi").arg(kCliente), "x");
+    dir.write("zub.ini", "[centrale]\nModelloCentrale=5\n");
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore, "-h11")), EsitoAvvio::Avviato);
+    EXPECT_EQ(Avvio().ModelloCentrale, 5);
     EXPECT_TRUE(form->Timer2->isEnabled());
     EXPECT_TRUE(form->TmrControlloForm->isEnabled());
     EXPECT_TRUE(form->TmrDatiManager->isEnabled());
