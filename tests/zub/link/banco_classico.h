@@ -1,4 +1,5 @@
 #pragma once
+#include "attesa_tempo_reale.h"
 // The classic session wired to real timers, a real serial port and the
 // request builder, as the link engine wires it; the window only records.
 #include <QCoreApplication>
@@ -112,24 +113,9 @@ public:
         return true;
     }
 
-    // Runs the event loop and moves the manual clock on with real time, until
-    // the condition holds or ms milliseconds have passed.
     template <typename Condizione>
     bool Attendi(Condizione fatto, int ms) {
-        QElapsedTimer reale;
-        reale.start();
-        qint64 mosso = 0;
-        while (!fatto()) {
-            if (reale.elapsed() > ms) return false;
-            QCoreApplication::processEvents();
-            QThread::usleep(200);
-            const qint64 ora = reale.elapsed();
-            if (ora > mosso) {
-                TempoZub::Avanza(ora - mosso);
-                mosso = ora;
-            }
-        }
-        return true;
+        return AttendiConTempoReale(fatto, ms);
     }
 
     // AmbienteClassico

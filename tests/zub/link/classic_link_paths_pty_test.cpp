@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "attesa_tempo_reale.h"
 #include "panel_peer/bytes.h"
 #include "panel_peer/frame_builder.h"
 #include "panel_peer/panel_peer.h"
@@ -135,23 +136,7 @@ protected:
         TempoZub::UsaTempoManuale(false);
     }
 
-    // Runs the event loop with the manual clock following real time.
-    bool Attendi(const std::function<bool()>& fatto, int ms) {
-        QElapsedTimer reale;
-        reale.start();
-        qint64 mosso = 0;
-        while (!fatto()) {
-            if (reale.elapsed() > ms) return false;
-            QCoreApplication::processEvents();
-            QThread::usleep(200);
-            const qint64 ora = reale.elapsed();
-            if (ora > mosso) {
-                TempoZub::Avanza(ora - mosso);
-                mosso = ora;
-            }
-        }
-        return true;
-    }
+    bool Attendi(const std::function<bool()>& fatto, int ms) { return AttendiConTempoReale(fatto, ms); }
     std::vector<std::string> Inviati(std::size_t da = 0) const {
         std::vector<std::string> frames;
         for (const auto& e : peer_.log(da))
