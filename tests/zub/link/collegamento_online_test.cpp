@@ -186,8 +186,11 @@ TEST(CollegamentoOnLine, TheSystemRepliesAttentionLinesCarryTheTimeOfDay) {
     b.peer.setSystemRecords({0xA0, 0x00, 0x05, 0x04, 0x00, 0x01, 0x2C, 0x30, 0x07, 0xFF, 0x00, 0x11});
     ASSERT_TRUE(b.OnLine());
     ASSERT_TRUE(b.Cicli(1));
+    // The panel's system reply is out; wait until zub has taken it in.
+    const auto attenzione = [&] { return b.link->Sistema().Periferica(0).stato_ATTENZIONE_STRINGA[0]; };
+    ASSERT_TRUE(b.Procedi([&] { return !attenzione().isEmpty(); }, 10000));
     const QTime adesso = QTime::currentTime();
-    const QString riga = b.link->Sistema().Periferica(0).stato_ATTENZIONE_STRINGA[0];
+    const QString riga = attenzione();
     ASSERT_TRUE(riga.contains(QStringLiteral(" - M184 :"))) << riga.toStdString();
     const QTime ora = QTime::fromString(riga.left(8), QStringLiteral("HH:mm:ss"));
     ASSERT_TRUE(ora.isValid()) << riga.toStdString();
