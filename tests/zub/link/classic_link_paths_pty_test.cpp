@@ -15,14 +15,15 @@
 #include "panel_peer/bytes.h"
 #include "panel_peer/frame_builder.h"
 #include "panel_peer/panel_peer.h"
+#include "peer_classico.h"
 #include "support/temp_program_folder.h"
+#include "vista_prova.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
-#include "zub/link/vista_link.h"
 
 namespace {
 
@@ -42,49 +43,6 @@ std::string Ask(uint8_t selettore) { return ToHex(BuildFrame({ASK_STATO, 0, sele
 
 QString Testo(int n) { return QStringLiteral("msg%1").arg(n); }
 
-// The window as the link leaves it.
-class VistaRegistrata : public VistaLink {
-public:
-    void AbilitaSSCommand(int i, bool on) override { ssCommand[i] = on; }
-    bool SSCommandAbilitato(int i) const override { return ssCommand[i]; }
-    void ColoreFacciaSSCommand0() override {}
-    void FuocoSSCommand(int) override {}
-    void FuocoFinestra() override {}
-    QString TestoMessaggio() const override { return riga; }
-    void ImpostaTestoMessaggio(const QString& t) override {
-        riga = t;
-        if (!t.trimmed().isEmpty()) righe << t;
-    }
-    void VisibileImgVisMess(bool v) override { imgVisMess = v; }
-    void VisibileImgAttesa(bool) override {}
-    void VisibileImgInfo(bool) override {}
-    void AbilitaTmrVisMes(bool on) override { tmrVisMes = on; }
-    void PuntatoreNormale() override {}
-    void Messaggio(QMessageBox::Icon, const QString&, const QString& testo) override { riquadri << testo; }
-    void ConsoleOnLine(bool) override {}
-    void ConsoleOffLine() override {}
-    void VisibiliComandiX(bool) override {}
-    void AbilitaComandiX() override {}
-    void MemoriaLetta() override {}
-    void AbilitaCmdMEM() override {}
-    void PannelliOnLineX() override {}
-    void PannelliOffLineX(std::span<const uint8_t>) override {}
-    void ChiudiReportInfo(bool) override {}
-    void AzzeraPosizionamento() override {}
-    bool FinestraNonNormale() const override { return false; }
-    void InfoOffLineClassica() override { ++infoOffLine; }
-    void ImpostaControlloManagerSospeso(bool) override {}
-    void StatoManagerOffLine() override {}
-
-    bool ssCommand[7] = {true, false, false, false, false, false, false};
-    QString riga;
-    QStringList righe;
-    QStringList riquadri;
-    bool imgVisMess = false;
-    bool tmrVisMes = false;
-    int infoOffLine = 0;
-};
-
 class ClassicLinkPathsPtyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,16 +59,7 @@ protected:
         m.PortaCOM = 1;
         ClienteStato().AccessoInstallatore = true;
 
-        panel_peer::Options o;
-        o.family = panel_peer::Family::Classic;
-        o.transport = panel_peer::TransportKind::Pty;
-        o.timing.startDelayMs = 20;
-        o.timing.gapMs = 1;
-        o.timing.answerTimeoutMs = 5000;
-        o.timing.hangupCheckMs = 5;
-        o.timing.staleFrameMs = 100;
-        o.panel.code = "123456";
-        o.panel.assocSectors = 2;
+        panel_peer::Options o = OpzioniPeerClassico();
         o.panel.zoneStatus[4] = 0x01;
         o.panel.outputs[3] = 1;
         o.panel.classicSectors[1] = 3;
@@ -169,7 +118,7 @@ protected:
 
     TempProgramFolder cartella_;
     panel_peer::PanelPeer peer_;
-    VistaRegistrata vista_;
+    VistaProva vista_;
     std::unique_ptr<Collegamento> link_;
     std::unique_ptr<ClassicLinkPaths> classico_;
     std::vector<Attesa> attese_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "banco_classico.h"
+#include "peer_classico.h"
 #include "panel_peer/bytes.h"
 #include "panel_peer/frame_builder.h"
 #include "panel_peer/panel_peer.h"
@@ -38,16 +39,7 @@ QString Testo(int n) { return QStringLiteral("msg%1").arg(n); }
 class Scena {
 public:
     explicit Scena(const std::function<void(PanelState&)>& imposta = {}) {
-        panel_peer::Options o;
-        o.family = panel_peer::Family::Classic;
-        o.transport = panel_peer::TransportKind::Pty;
-        o.timing.startDelayMs = 20;
-        o.timing.gapMs = 1;
-        o.timing.answerTimeoutMs = 5000;
-        o.timing.hangupCheckMs = 5;
-        o.timing.staleFrameMs = 100;
-        o.panel.code = "123456";
-        o.panel.assocSectors = 2;
+        panel_peer::Options o = OpzioniPeerClassico();
         if (imposta) imposta(o.panel);
         const std::string percorso = peer.start(o);
         if (percorso.empty()) return;
