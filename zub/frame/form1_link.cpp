@@ -12,5 +12,6 @@ void Form1::SSCommand_Click(int Index) {
 // The receive machine and the mailbox start clean.
 void Form1::AzzeraStatoRicezione() {
     link_->Ricezione().reset();
+    link_->Casella().comandoTP = TP_CMD_NOACTION;
     link_->Casella().lung_tx = 0;
 }
