@@ -4,8 +4,8 @@
 class QLineEdit;
 
 struct EsitoRange {
-    QString testo;    // what the field shows afterwards
-    bool inRange;     // the value was already within the bounds
+    QString testo;  // what the field shows afterwards
+    bool inRange;   // the value was already within the bounds
 };
 
 // The clamp of numeric entry fields, without the field: the number the text

@@ -5,7 +5,8 @@
 #include "cp1252.h"
 #include "testo.h"
 
-TestiLingua::TestiLingua(int dimensione) : testi_(static_cast<std::size_t>(dimensione < 0 ? 1 : dimensione + 1)) {}
+TestiLingua::TestiLingua(int dimensione)
+    : testi_(static_cast<std::size_t>(dimensione < 0 ? 1 : dimensione + 1)) {}
 
 const QString& TestiLingua::operator[](int n) const {
     static const QString vuoto;

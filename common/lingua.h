@@ -27,8 +27,7 @@ using VoceLinguaLetta = std::function<void(int numero, const QString& testo)>;
 
 // Fills the table from a language file (code page 1252). Returns false when
 // the file cannot be opened; the table is then left as it was.
-bool Carica_Lingua(const QString& percorso, TestiLingua& tabella,
-                   const VoceLinguaLetta& suVoce = {});
+bool Carica_Lingua(const QString& percorso, TestiLingua& tabella, const VoceLinguaLetta& suVoce = {});
 
 // One line of a language file: the message number and text it carries, or
 // nothing when the line carries no message for a table of that size.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/cp1252.h"
+
+#include <gtest/gtest.h>
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {
     QByteArray tutti;

@@ -1,8 +1,9 @@
+#include "common/lingua.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "common/lingua.h"
 #include "support/temp_program_folder.h"
 
 namespace {
@@ -11,25 +12,25 @@ namespace {
 const QByteArray kFile =
     "# commento\r\n"
     "1  ON LINE\r\n"
-    "2     OFF LINE   \r\n"           // blanks around the text go
-    "3\tTabulato\r\n"                  // Tab only where no two blanks stand
-    "4\tcon  due spazi\r\n"            // split at the two blanks instead
-    "  5  inizia con due spazi\r\n"    // key part is a blank: ignored
-    " 6  un blank davanti\r\n"         // one leading blank is harmless
-    "7 un solo blank\r\n"              // no separator: ignored
-    "8  \r\n"                          // empty text
+    "2     OFF LINE   \r\n"          // blanks around the text go
+    "3\tTabulato\r\n"                // Tab only where no two blanks stand
+    "4\tcon  due spazi\r\n"          // split at the two blanks instead
+    "  5  inizia con due spazi\r\n"  // key part is a blank: ignored
+    " 6  un blank davanti\r\n"       // one leading blank is harmless
+    "7 un solo blank\r\n"            // no separator: ignored
+    "8  \r\n"                        // empty text
     "9  prima\r\n"
-    "9  dopo\r\n"                      // the later line wins
+    "9  dopo\r\n"  // the later line wins
     "0  zero\r\n"
     "301  oltre\r\n"
     "99999999999  enorme\r\n"
     "-4  negativo\r\n"
     "testo  senza numero\r\n"
-    "10  Citt\xE0 \x80 5\r\n"         // code page 1252 bytes
-    "11  \ttab resta\t \r\n"          // Tabs are not trimmed
-    "12.5  mezzo\r\n"                  // 12.5 rounds to 12
-    "13.5  mezzo\r\n"                  // 13.5 rounds to 14
-    "1 5  blank nel numero\r\n"       // blanks inside the key are ignored
+    "10  Citt\xE0 \x80 5\r\n"    // code page 1252 bytes
+    "11  \ttab resta\t \r\n"     // Tabs are not trimmed
+    "12.5  mezzo\r\n"            // 12.5 rounds to 12
+    "13.5  mezzo\r\n"            // 13.5 rounds to 14
+    "1 5  blank nel numero\r\n"  // blanks inside the key are ignored
     "#\r\n"
     "16\r\n"
     "17  ultima senza CR LF";
@@ -46,12 +47,23 @@ TEST(CaricaLingua, ReadsTheFormat) {
         const char* testo;
     };
     const Atteso attesi[] = {
-        {1, "ON LINE"},       {2, "OFF LINE"},       {3, "Tabulato"},
-        {4, "due spazi"},     {5, ""},               {6, "un blank davanti"},
-        {7, ""},              {8, ""},               {9, "dopo"},
-        {10, "Città € 5"},    {11, "\ttab resta\t"}, {12, "mezzo"},
-        {14, "mezzo"},        {15, "blank nel numero"}, {16, ""},
-        {17, "ultima senza CR LF"}, {300, ""},
+        {1, "ON LINE"},
+        {2, "OFF LINE"},
+        {3, "Tabulato"},
+        {4, "due spazi"},
+        {5, ""},
+        {6, "un blank davanti"},
+        {7, ""},
+        {8, ""},
+        {9, "dopo"},
+        {10, "Città € 5"},
+        {11, "\ttab resta\t"},
+        {12, "mezzo"},
+        {14, "mezzo"},
+        {15, "blank nel numero"},
+        {16, ""},
+        {17, "ultima senza CR LF"},
+        {300, ""},
     };
     for (const auto& a : attesi) EXPECT_EQ(t[a.n], QString::fromUtf8(a.testo)) << a.n;
     EXPECT_EQ(t[0], "");
@@ -90,8 +102,12 @@ TEST(CaricaLingua, AnyBytesAreReadWithoutACrash) {
         for (int i = 0; i < lunghezza; ++i) {
             const unsigned r = rng() % 10;
             // keep separators, digits and line ends frequent
-            dati.append(r == 0 ? ' ' : r == 1 ? '\t' : r == 2 ? '\n' : r == 3 ? '\r'
-                        : r < 6 ? static_cast<char>('0' + rng() % 10) : static_cast<char>(rng()));
+            dati.append(r == 0   ? ' '
+                        : r == 1 ? '\t'
+                        : r == 2 ? '\n'
+                        : r == 3 ? '\r'
+                        : r < 6  ? static_cast<char>('0' + rng() % 10)
+                                 : static_cast<char>(rng()));
         }
         dir.write("Lingua/x.txt", dati);
         TestiLingua t(300);

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "common/nomi_validi.h"
+
+#include <gtest/gtest.h>
 
 TEST(NomiValidi, CustomerNumber) {
     for (const char* buono : {"000001", "123456", "AB12cd", "000ABC"})
         EXPECT_TRUE(NumeroClienteValido(buono)) << buono;
-    for (const char* cattivo : {"", "12345", "1234567", "../123", "12 456", "12/456", "12.456",
-                                "12\\456", "-12345", "12345\n"})
+    for (const char* cattivo :
+         {"", "12345", "1234567", "../123", "12 456", "12/456", "12.456", "12\\456", "-12345", "12345\n"})
         EXPECT_FALSE(NumeroClienteValido(cattivo)) << cattivo;
     EXPECT_FALSE(NumeroClienteValido(QString::fromUtf8("12345à")));
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/testo.h"
+
+#include <gtest/gtest.h>
 
 TEST(TrimBlanks, RemovesBlanksOnly) {
     EXPECT_EQ(TrimBlanks(u"  ab c  "), "ab c");
@@ -16,11 +16,9 @@ TEST(LeggiNumero, ReadsTheLeadingNumber) {
         double valore;
     };
     const Caso casi[] = {
-        {u"", 0},          {u"abc", 0},        {u"12", 12},       {u" 1 2 ", 12},
-        {u"1\t2x", 12},    {u"12abc", 12},     {u"007", 7},       {u"-5", -5},
-        {u"+5", 5},        {u"- 5", -5},       {u"3.5", 3.5},     {u"1.2.3", 1.2},
-        {u".5", 0.5},      {u"5-3", 5},        {u"--5", 0},       {u"99999", 99999},
-        {u"12  testo", 12}, {u"#12", 0},
+        {u"", 0},     {u"abc", 0}, {u"12", 12}, {u" 1 2 ", 12},    {u"1\t2x", 12},     {u"12abc", 12},
+        {u"007", 7},  {u"-5", -5}, {u"+5", 5},  {u"- 5", -5},      {u"3.5", 3.5},      {u"1.2.3", 1.2},
+        {u".5", 0.5}, {u"5-3", 5}, {u"--5", 0}, {u"99999", 99999}, {u"12  testo", 12}, {u"#12", 0},
     };
     for (const auto& c : casi)
         EXPECT_DOUBLE_EQ(LeggiNumero(c.testo), c.valore) << QString::fromUtf16(c.testo).toStdString();

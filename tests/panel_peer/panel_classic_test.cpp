@@ -218,7 +218,7 @@ TEST_P(PanelClassicTest, ResendsAMessageThatGotNoAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, PanelClassicTest,
                          ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
-                         [](const auto& info) { return info.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
+                         [](const auto& caso) { return caso.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace
 }  // namespace panel_peer

@@ -304,7 +304,7 @@ TEST_P(PanelXTest, LogsEveryFrameAndFlagsForeignSessions) {
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, PanelXTest,
                          ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
-                         [](const auto& info) { return info.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
+                         [](const auto& caso) { return caso.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace
 }  // namespace panel_peer

@@ -254,7 +254,7 @@ TEST_P(PeerFaultTest, ClassicIgnoredCommandReportsTheUnchangedState) {
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, PeerFaultTest,
                          ::testing::Values(TransportKind::Tcp, TransportKind::Pty),
-                         [](const auto& info) { return info.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
+                         [](const auto& caso) { return caso.param == TransportKind::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace
 }  // namespace panel_peer

@@ -33,7 +33,9 @@ QString FileCliente(const QString& numero) {
     return CartellaCliente(numero) + u'/' + numero + QStringLiteral(".zub");
 }
 
-QString CartellaDisegni(const QString& numero) { return CartellaCliente(numero) + QStringLiteral("/Disegni"); }
+QString CartellaDisegni(const QString& numero) {
+    return CartellaCliente(numero) + QStringLiteral("/Disegni");
+}
 
 EsitoCartella EliminaCartellaCliente(const QString& numero) {
     if (!NumeroClienteValido(numero)) return NumeroRifiutato(numero);
@@ -67,10 +69,12 @@ EsitoCartella CreaCartellaCliente(const QString& numero) {
     // The CLIENTE folder itself is missing on a fresh installation.
     fs::create_directories(cartella.parent_path(), ec);
     if (ec) return Errore(cartella.parent_path(), ec);
-    if (!fs::create_directory(cartella, ec)) return Errore(cartella, ec ? ec : std::make_error_code(std::errc::file_exists));
+    if (!fs::create_directory(cartella, ec))
+        return Errore(cartella, ec ? ec : std::make_error_code(std::errc::file_exists));
     for (const char* sotto : {"Disegni", "Report", "SnapShot", "Avi"}) {
         const fs::path p = cartella / sotto;
-        if (!fs::create_directory(p, ec)) return Errore(p, ec ? ec : std::make_error_code(std::errc::file_exists));
+        if (!fs::create_directory(p, ec))
+            return Errore(p, ec ? ec : std::make_error_code(std::errc::file_exists));
     }
     return {true, {}};
 }

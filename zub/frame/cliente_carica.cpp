@@ -42,8 +42,8 @@ bool Rifiuta(VistaCliente& vista, const QString& messaggio) {
 // A map picture is a plain file name inside Disegni; anything that leads
 // elsewhere gets no picture.
 bool NomeFileSemplice(const QString& nome) {
-    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') && !nome.contains(u'\\') &&
-           !nome.contains(QChar(0));
+    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') &&
+           !nome.contains(u'\\') && !nome.contains(QChar(0));
 }
 
 // Pictures copied from older installations may differ in letter case.

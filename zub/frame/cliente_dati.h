@@ -29,7 +29,7 @@ struct TestoFisso {
 struct Dati_Mappa {
     QString NomeFile;  // picture in the customer's Disegni folder; empty = no map
     QString Descrizione;
-    float Left = 0;    // twips
+    float Left = 0;  // twips
     float Top = 0;
     std::int16_t Height = 0;
     std::int16_t Width = 0;
@@ -42,18 +42,18 @@ struct Azioni_Audio {
     Riservati<12> Riservato_0{};  // bytes 0..11
     bool SuAllarme = false;       // 12..13
     Riservati<2> Riservato_14{};
-    bool SuStato = false;         // 16..17
-    bool SuEsclusione = false;    // 18..19
+    bool SuStato = false;       // 16..17
+    bool SuEsclusione = false;  // 18..19
     Riservati<10> Riservato_20{};
     bool operator==(const Azioni_Audio&) const = default;
 };
 
 struct Azioni_Log {
     Riservati<12> Riservato_0{};
-    bool SuAllarme = false;       // 12..13
+    bool SuAllarme = false;  // 12..13
     Riservati<2> Riservato_14{};
-    bool SuStato = false;         // 16..17
-    bool SuEsclusione = false;    // 18..19
+    bool SuStato = false;             // 16..17
+    bool SuEsclusione = false;        // 18..19
     std::uint8_t IncludiInEmail = 0;  // 20
     Riservati<9> Riservato_21{};
     bool operator==(const Azioni_Log&) const = default;
@@ -66,8 +66,8 @@ struct Azioni_Telecamera {
     bool RegistraSuAllarme = false;        // 14..15
     bool RegistraSuStato = false;          // 16..17
     Riservati<2> Riservato_18{};
-    bool RegistraSuAttivazione = false;    // 20..21
-    bool RegistraSuDisattivazione = false; // 22..23
+    bool RegistraSuAttivazione = false;     // 20..21
+    bool RegistraSuDisattivazione = false;  // 22..23
     Riservati<6> Riservato_24{};
     bool operator==(const Azioni_Telecamera&) const = default;
 };
@@ -158,7 +158,7 @@ struct Dati_Punto_Accesso {
 };
 
 struct Dati_Codici_Operatore {
-    std::int16_t NumCodici = 0;  // 0..20
+    std::int16_t NumCodici = 0;                           // 0..20
     std::array<QString, kMaxCodiciOperatore + 1> Codici;  // 1..20
     std::array<QString, kMaxCodiciOperatore + 1> Nomi;    // 1..20
     bool operator==(const Dati_Codici_Operatore&) const = default;
@@ -190,32 +190,32 @@ struct Dati_Telecamera_Extra {
 
 // MappaCliente: the customer's settings record.
 struct Dati_Cliente {
-    QString Risoluzione;           // 1
-    std::int16_t PortaCOM = 0;     // 2
+    QString Risoluzione;        // 1
+    std::int16_t PortaCOM = 0;  // 2
     Riservati<4> Riservato_3{};
-    std::uint8_t NumMappe = 0;     // 4
-    QString CodiceConnessione;     // 5
-    std::array<std::uint8_t, 8> SettoriAbilitati{};  // 6
-    std::array<QString, 3> CodiciAccount;   // 7: 1 user code, 2 reserved
-    std::array<QString, 3> IndirizziEmail;  // 8: 1, 2
-    QString ServerEmailPrecedente;          // 9
+    std::uint8_t NumMappe = 0;                         // 4
+    QString CodiceConnessione;                         // 5
+    std::array<std::uint8_t, 8> SettoriAbilitati{};    // 6
+    std::array<QString, 3> CodiciAccount;              // 7: 1 user code, 2 reserved
+    std::array<QString, 3> IndirizziEmail;             // 8: 1, 2
+    QString ServerEmailPrecedente;                     // 9
     std::array<QString, kMaxSettori + 1> NomiSettori;  // 10: 0 reserved
-    QString CodiceInstallatore;    // 11
+    QString CodiceInstallatore;                        // 11
     QString Riservato_12;
-    std::uint8_t TempoSeqAuto = 0; // 13
-    std::int16_t AudioAttivo = 0;  // 14..17: check values
+    std::uint8_t TempoSeqAuto = 0;  // 13
+    std::int16_t AudioAttivo = 0;   // 14..17: check values
     std::int16_t VisualizzaIcone = 0;
     std::int16_t VisualizzaLog = 0;
     std::int16_t SalvaLogEventi = 0;
     std::int16_t Riservato_18 = 0;
-    std::uint8_t BloccoTastiera = 0;  // 19
-    std::uint8_t IndiceVoce = 0;      // 20
+    std::uint8_t BloccoTastiera = 0;                           // 19
+    std::uint8_t IndiceVoce = 0;                               // 20
     std::array<std::uint8_t, kMaxSettori + 1> AudioSettori{};  // 21: 0 reserved
-    std::uint8_t Touchscreen = 0;     // 22
+    std::uint8_t Touchscreen = 0;                              // 22
     Riservati<2> Riservato_23{};
     std::array<Dati_Mappa, kMaxMappe + 1> Mappe;  // 24: 1..64
     QString Riservato_25;
-    std::uint8_t TipoLink = 0;        // 26: 0 classic, 1 protocol X
+    std::uint8_t TipoLink = 0;  // 26: 0 classic, 1 protocol X
     std::uint8_t SettoriAssociati = 0;
     std::uint8_t RST_STOP_ALLARMI = 0;
     std::uint8_t VistaNuovoAllarme = 0;
@@ -226,23 +226,23 @@ struct Dati_Cliente {
     std::uint8_t Riservato_34 = 0;
     std::uint8_t AllarmeAudioDisconnessione = 0;
     std::uint8_t EmailSistemaDisconnesso = 0;
-    std::int16_t NumZone = 0;         // 37
-    std::int16_t NumUscite = 0;       // 38
+    std::int16_t NumZone = 0;    // 37
+    std::int16_t NumUscite = 0;  // 38
     std::uint8_t Riservato_39 = 0;
     std::array<QString, 10> Riservato_40;
-    QString NomeDNS;                  // 41
+    QString NomeDNS;  // 41
     std::int16_t Riservato_42 = 0;
-    std::int16_t NumTelecamere = 0;   // 43
+    std::int16_t NumTelecamere = 0;  // 43
     std::uint8_t EmailStatoSettore = 0;
     std::uint8_t EmailEventiTecnici = 0;
     std::uint8_t EmailFileReport = 0;
     std::uint8_t EmailFileAvi = 0;
     Riservati<2> Riservato_48{};
     std::uint8_t RotazioneMappeDopoAllarme = 0;  // 49
-    std::int16_t NumPuntiAccesso = 0;  // 50
-    std::uint8_t UsoSocket = 0;        // 51
-    std::array<std::uint8_t, 5> IndirizzoIP{};  // 52: 1..4
-    std::int32_t Port_IP_KOVRA = 0;    // 53
-    std::uint8_t NumRele = 0;          // 54
+    std::int16_t NumPuntiAccesso = 0;            // 50
+    std::uint8_t UsoSocket = 0;                  // 51
+    std::array<std::uint8_t, 5> IndirizzoIP{};   // 52: 1..4
+    std::int32_t Port_IP_KOVRA = 0;              // 53
+    std::uint8_t NumRele = 0;                    // 54
     bool operator==(const Dati_Cliente&) const = default;
 };

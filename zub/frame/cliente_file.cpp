@@ -34,7 +34,8 @@ EsitoFileCliente ScriviFileCliente(const QString& percorso, const SitoCliente& s
     const QFileInfo info(percorso);
     // The rename would replace a read-only file: refuse it first, whoever runs the program.
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
-        esito.errore = QStringLiteral("%1: %2").arg(percorso, QStringLiteral("Permission denied (read-only file)"));
+        esito.errore =
+            QStringLiteral("%1: %2").arg(percorso, QStringLiteral("Permission denied (read-only file)"));
         return esito;
     }
     const QByteArray dati = ScriviSitoCliente(sito);

@@ -6,9 +6,9 @@
 // The customer file on disk.
 struct EsitoFileCliente {
     bool ok = false;
-    QString errore;          // the system's text when ok is false
-    qint64 lunghezza = 0;    // length of the file that was read
-    bool completo = true;    // the file held all nine blocks
+    QString errore;        // the system's text when ok is false
+    qint64 lunghezza = 0;  // length of the file that was read
+    bool completo = true;  // the file held all nine blocks
 };
 
 // Clears the site and reads the file into it. A missing or unreadable file is

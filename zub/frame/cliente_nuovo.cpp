@@ -21,7 +21,8 @@ QString ControllaCodiciIniziali() {
     return ImpostazioniZub::PercorsoIni() + QStringLiteral(": ") + rifiutati.join(QStringLiteral(", "));
 }
 
-void Imposta_Default_Cliente(SitoCliente& sito, const QString& codiceUtente, const QString& codiceInstallatore) {
+void Imposta_Default_Cliente(SitoCliente& sito, const QString& codiceUtente,
+                             const QString& codiceInstallatore) {
     sito = SitoCliente();
     Dati_Cliente& m = sito.MappaCliente;
     m.NumMappe = 1;

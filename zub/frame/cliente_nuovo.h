@@ -12,4 +12,5 @@ QString ControllaCodiciIniziali();
 
 // Clears the records and gives them the values of a new customer. Codes that
 // are not six digits are never seeded.
-void Imposta_Default_Cliente(SitoCliente& sito, const QString& codiceUtente, const QString& codiceInstallatore);
+void Imposta_Default_Cliente(SitoCliente& sito, const QString& codiceUtente,
+                             const QString& codiceInstallatore);

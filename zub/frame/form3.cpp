@@ -28,7 +28,9 @@ namespace {
 
 int Px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipPerPixel))); }
 
-QRect Rett(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+QRect Rett(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
 
 constexpr int kLarghezzaChiusa = 3700;
 constexpr int kLarghezzaConTastierino = 7550;
@@ -38,7 +40,8 @@ constexpr int kCifreCampo = 6;
 const QColor kGrigio(0x80, 0x80, 0x80);  // &H808080
 const QColor kBlu(0x00, 0x00, 0xFF);     // &HFF0000
 
-const char* const kRisoluzioni[] = {"1024x768", "1366x768", "1280x800", "1280x1024", "1680x1050", "1920x1200"};
+const char* const kRisoluzioni[] = {"1024x768",  "1366x768",  "1280x800",
+                                    "1280x1024", "1680x1050", "1920x1200"};
 
 QPushButton* Pulsante(QWidget* parent, const char* nome, const QString& testo, const QRect& r) {
     auto* b = new QPushButton(testo, parent);
@@ -97,7 +100,8 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
     for (const char* r : kRisoluzioni) Ris_Video_->addItem(QString::fromLatin1(r));
 
     cmdOK_ = Pulsante(SSPanel1_, "cmdOK", Msg(17), Rett(180, 2160, 1095, 450));
-    SScmdTastierino_ = Pulsante(SSPanel1_, "SScmdTastierino", QStringLiteral("123"), Rett(1440, 2160, 570, 450));
+    SScmdTastierino_ =
+        Pulsante(SSPanel1_, "SScmdTastierino", QStringLiteral("123"), Rett(1440, 2160, 570, 450));
     cmdAnulla_ = Pulsante(SSPanel1_, "cmdAnulla", Msg(18), Rett(2160, 2160, 1095, 450));
 
     SSApri_ = Pulsante(this, "SSApri", Msg(12), Rett(432, 1080, 1200, 768));
@@ -121,8 +125,8 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
     struct Posto {
         int left, top, width;
     };
-    const Posto posti[11] = {{60, 1860, 800},  {60, 60, 800},   {960, 60, 800},   {1860, 60, 800},
-                             {2760, 60, 800},  {60, 960, 800},  {960, 960, 800},  {1860, 960, 800},
+    const Posto posti[11] = {{60, 1860, 800},  {60, 60, 800},     {960, 60, 800},   {1860, 60, 800},
+                             {2760, 60, 800},  {60, 960, 800},    {960, 960, 800},  {1860, 960, 800},
                              {2760, 960, 800}, {2760, 1860, 800}, {960, 1860, 1695}};
     for (int k = 0; k <= 10; ++k) {
         auto* cornice = new QFrame(ssTastierino_);
@@ -169,7 +173,8 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
 
 void Form3::Timer8_Timer() {
     const bool visibile = isVisible();
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     if (visibile) show();  // changing the border hides the window
     SSApri_->show();
     SSNuovo_->show();

@@ -11,7 +11,9 @@ LayoutInfo CalcolaLayoutInfo(int larghezzaPagina) {
     const int larghezza = larghezzaPagina - 100;
     const int left = (larghezzaPagina - larghezza) / 2;
     auto etichetta = [&](int top) { return QRect(left, top, larghezza, kAltezzaEtichettaInfo); };
-    auto cella = [](int l, int t) { return QRect(l, t, kLatoCellaInfo, kAltezzaEtichettaInfo); };
+    auto cella = [](int sinistra, int t) {
+        return QRect(sinistra, t, kLatoCellaInfo, kAltezzaEtichettaInfo);
+    };
 
     l.lblConnessione = etichetta(120);
     l.lblUtente = etichetta(480);

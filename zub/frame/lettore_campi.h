@@ -35,9 +35,13 @@ public:
     void operator()(bool& v) { v = Booleano(); }
     void operator()(QString& v) { v = Testo(); }
     template <std::size_t N>
-    void operator()(std::array<std::uint8_t, N>& v) { Bytes(v.data(), static_cast<int>(N)); }
+    void operator()(std::array<std::uint8_t, N>& v) {
+        Bytes(v.data(), static_cast<int>(N));
+    }
     template <std::size_t N>
-    void operator()(::TestoFisso<N>& v) { v.testo = TestoFisso(static_cast<int>(N)); }
+    void operator()(::TestoFisso<N>& v) {
+        v.testo = TestoFisso(static_cast<int>(N));
+    }
 
 private:
     // Fills n bytes, zeros past the end; false when the data ended.

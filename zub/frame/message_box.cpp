@@ -21,10 +21,14 @@ Risposte& Stato() {
             r.attivo = true;
             for (const QString& nome : lista.split(u',', Qt::SkipEmptyParts)) {
                 const QString n = nome.trimmed().toLower();
-                if (n == u"yes") r.coda.push_back(QMessageBox::Yes);
-                else if (n == u"no") r.coda.push_back(QMessageBox::No);
-                else if (n == u"cancel") r.coda.push_back(QMessageBox::Cancel);
-                else r.coda.push_back(QMessageBox::Ok);
+                if (n == u"yes")
+                    r.coda.push_back(QMessageBox::Yes);
+                else if (n == u"no")
+                    r.coda.push_back(QMessageBox::No);
+                else if (n == u"cancel")
+                    r.coda.push_back(QMessageBox::Cancel);
+                else
+                    r.coda.push_back(QMessageBox::Ok);
             }
         }
     }

@@ -23,8 +23,7 @@ bool ContieneRisResize(const QString& testo) {
 std::optional<DimensioniRis> LeggiRisResize(const QString& testo) {
     const qsizetype pos = testo.indexOf(QLatin1String(kRisResize), 0, Qt::CaseInsensitive);
     if (pos < 0) return std::nullopt;
-    const QStringList parti =
-        testo.mid(pos + qsizetype(qstrlen(kRisResize))).split(u' ', Qt::SkipEmptyParts);
+    const QStringList parti = testo.mid(pos + qsizetype(qstrlen(kRisResize))).split(u' ', Qt::SkipEmptyParts);
     if (parti.size() < 2) return std::nullopt;
     const auto altezza = Numero(parti[0]);
     const auto larghezza = Numero(parti[1]);

@@ -21,8 +21,8 @@ TestiLingua& TestiZub();
 inline const QString& Msg(int n) { return TestiZub()[n]; }
 
 // Trace lines are built and written only while the trace is on.
-#define ZUB_TRACE(testo)                         \
-    do {                                         \
+#define ZUB_TRACE(testo)                            \
+    do {                                            \
         if (Zub().DebugAttivo) Scrivi_Debug(testo); \
     } while (0)
 

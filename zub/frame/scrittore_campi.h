@@ -29,9 +29,13 @@ public:
     void operator()(const bool& v) { Booleano(v); }
     void operator()(const QString& v) { Testo(v); }
     template <std::size_t N>
-    void operator()(const std::array<std::uint8_t, N>& v) { Bytes(v.data(), static_cast<int>(N)); }
+    void operator()(const std::array<std::uint8_t, N>& v) {
+        Bytes(v.data(), static_cast<int>(N));
+    }
     template <std::size_t N>
-    void operator()(const ::TestoFisso<N>& v) { TestoFisso(v.testo, static_cast<int>(N)); }
+    void operator()(const ::TestoFisso<N>& v) {
+        TestoFisso(v.testo, static_cast<int>(N));
+    }
 
 private:
     QByteArray& out_;

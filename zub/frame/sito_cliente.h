@@ -12,12 +12,12 @@ struct SitoCliente {
     SitoCliente();
 
     Dati_Cliente MappaCliente;
-    std::vector<Dati_Zona_Oc> ElencoZone;                  // 1..700
-    std::vector<Dati_Zona_Oc> ElencoUscite;                // 1..250
-    std::vector<Dati_Telecamera> ElencoTelecamere;         // 1..250
-    std::vector<Dati_Punto_Accesso> ElencoPuntiAccesso;    // 1..250
+    std::vector<Dati_Zona_Oc> ElencoZone;                // 1..700
+    std::vector<Dati_Zona_Oc> ElencoUscite;              // 1..250
+    std::vector<Dati_Telecamera> ElencoTelecamere;       // 1..250
+    std::vector<Dati_Punto_Accesso> ElencoPuntiAccesso;  // 1..250
     Dati_Codici_Operatore CodiciOperatore;
-    std::vector<Dati_Messaggi_Zona> MessaggiZone;          // 1..700
+    std::vector<Dati_Messaggi_Zona> MessaggiZone;  // 1..700
     Dati_Email ImpostazioniEmail;
     std::vector<Dati_Telecamera_Extra> ElencoTelecamereExtra;  // 1..250
 
@@ -34,7 +34,7 @@ struct StatoCliente {
     bool AccessoInstallatore = false;  // the installer code was accepted
     bool ClienteCaricato = false;      // an existing customer file was read
     QString PercorsoFileCliente;
-    QString RisoluzioneVideo;          // working copy of Risoluzione
+    QString RisoluzioneVideo;  // working copy of Risoluzione
     std::uint8_t NumSettoriAbilitati = 0;
     std::array<std::uint8_t, kMaxSettori + 1> ElencoSettoriAbilitati{};  // 1..64, ascending
     bool LogonAutomaticoAttivo = false;
@@ -42,7 +42,7 @@ struct StatoCliente {
     bool UsoTCP = false;
     bool UsoDNS = false;
     QString StrIP_KOVRA;
-    int NumMappaAttiva = 0;            // map shown, 1..64, 0 = none
+    int NumMappaAttiva = 0;  // map shown, 1..64, 0 = none
 };
 
 StatoCliente& ClienteStato();

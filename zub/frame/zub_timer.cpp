@@ -87,9 +87,7 @@ void TempoZub::UsaTempoManuale(bool manuale) {
 
 bool TempoZub::Manuale() { return Tempo().manuale; }
 
-qint64 TempoZub::AdessoMs() {
-    return Tempo().manuale ? Tempo().adesso : Tempo().reale.elapsed();
-}
+qint64 TempoZub::AdessoMs() { return Tempo().manuale ? Tempo().adesso : Tempo().reale.elapsed(); }
 
 void TempoZub::Avanza(qint64 ms) {
     StatoTempo& t = Tempo();

@@ -11,5 +11,7 @@ struct MessaggioRx {
     int lun_rx = 0;
 
     // Byte k, or 0 outside 1..kCapacita, so a short message never reads out of bounds.
-    uint8_t operator()(int k) const { return (k >= 1 && k <= kCapacita) ? inmsg[static_cast<std::size_t>(k)] : 0; }
+    uint8_t operator()(int k) const {
+        return (k >= 1 && k <= kCapacita) ? inmsg[static_cast<std::size_t>(k)] : 0;
+    }
 };

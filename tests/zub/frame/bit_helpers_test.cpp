@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "zub/frame/bit_helpers.h"
+
+#include <gtest/gtest.h>
 
 TEST(BitHelpers, PowersOfTwoComeFromAFullTable) {
     // entry 31 first: the first call must fill the whole table
@@ -17,9 +17,14 @@ TEST(BitHelpers, WordShifts) {
         int16_t v, n, sinistra, destra;
     };
     const Caso casi[] = {
-        {0x4000, 1, -32768, 0x2000}, {-1, 4, -16, 0x0FFF},     {0x1234, 8, 0x3400, 0x12},
-        {-32768, 15, 0, 1},          {-1, 8, -256, 255},       {0x1234, 0, 0x1234, 0x1234},
-        {-5, 0, -5, -5},             {1, 15, -32768, 0},
+        {0x4000, 1, -32768, 0x2000},
+        {-1, 4, -16, 0x0FFF},
+        {0x1234, 8, 0x3400, 0x12},
+        {-32768, 15, 0, 1},
+        {-1, 8, -256, 255},
+        {0x1234, 0, 0x1234, 0x1234},
+        {-5, 0, -5, -5},
+        {1, 15, -32768, 0},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(Shift_Left_Word(c.v, c.n), c.sinistra) << c.v << "<<" << c.n;
@@ -41,7 +46,8 @@ TEST(BitHelpers, ByteShiftsAndBits) {
     EXPECT_FALSE(Bit_Test(0x7F, 7));
     EXPECT_TRUE(Bit_Test(0x01, 0));
     for (int v = 0; v < 256; ++v)
-        for (int bit = 8; bit <= 30; ++bit) EXPECT_FALSE(Bit_Test(static_cast<uint8_t>(v), static_cast<uint8_t>(bit)));
+        for (int bit = 8; bit <= 30; ++bit)
+            EXPECT_FALSE(Bit_Test(static_cast<uint8_t>(v), static_cast<uint8_t>(bit)));
 
     uint8_t b = 0x0F;
     Bit_Set(b, 7, true);

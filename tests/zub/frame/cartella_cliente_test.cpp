@@ -1,3 +1,5 @@
+#include "zub/frame/cartella_cliente.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QFileInfo>
 
 #include "support/temp_program_folder.h"
-#include "zub/frame/cartella_cliente.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST(CartellaCliente, AReadOnlyFileStopsTheDeleteBeforeAnythingGoes) {
     TempProgramFolder dir;
     dir.write("CLIENTE/C123456/123456.zub", "x");
     dir.write("CLIENTE/C123456/Report/r240101.log", "log");
-    ASSERT_TRUE(QFile::setPermissions(dir.file("CLIENTE/C123456/Report/r240101.log"), QFileDevice::ReadOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(dir.file("CLIENTE/C123456/Report/r240101.log"), QFileDevice::ReadOwner));
     const EsitoCartella e = EliminaCartellaCliente("123456");
     EXPECT_FALSE(e.ok);
     EXPECT_TRUE(e.errore.contains("r240101.log")) << e.errore.toStdString();
@@ -67,7 +69,8 @@ TEST(CartellaCliente, ANumberThatIsNotSixLettersOrDigitsIsRefused) {
         EXPECT_FALSE(CreaCartellaCliente(n).ok) << n;
     }
     EXPECT_EQ(dir.read("CLIENTE/keep.txt"), "x");
-    EXPECT_EQ(QDir(dir.file("CLIENTE")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"keep.txt"});
+    EXPECT_EQ(QDir(dir.file("CLIENTE")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"keep.txt"});
 }
 
 }  // namespace

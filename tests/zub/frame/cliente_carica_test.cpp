@@ -1,3 +1,5 @@
+#include "zub/frame/cliente_carica.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 
 #include "support/temp_program_folder.h"
 #include "vista_registro.h"
-#include "zub/frame/cliente_carica.h"
 #include "zub/frame/cliente_codec.h"
 #include "zub/frame/cliente_nuovo.h"
 #include "zub/frame/message_box.h"
@@ -91,7 +92,7 @@ TEST_F(CaricaCliente, AccessCheckOutcomes) {
         {"111111", "999999", "999999", true, true},
         {"555555", "555555", "555555", true, false},  // equal codes: user access
         {"111111", "999999", "123456", false, false},
-        {"", "999999", "", false, false},              // an empty code never opens
+        {"", "999999", "", false, false},  // an empty code never opens
         {"", "", "", false, false},
     };
     for (const Caso& c : casi) {
@@ -170,7 +171,8 @@ TEST_F(CaricaCliente, ACustomerThatCannotBeOpenedGetsItsOwnMessage) {
             VistaRegistro v;
             EXPECT_FALSE(Carica_Cliente(v));
             ASSERT_EQ(RisposteTest::Mostrati().size(), 1);
-            EXPECT_TRUE(RisposteTest::Mostrati()[0].startsWith(c.messaggio)) << RisposteTest::Mostrati()[0].toStdString();
+            EXPECT_TRUE(RisposteTest::Mostrati()[0].startsWith(c.messaggio))
+                << RisposteTest::Mostrati()[0].toStdString();
             EXPECT_EQ(v.form3Mostrati, manager ? 0 : 1);
             EXPECT_TRUE(v.terminato);  // manager: at once; standalone: Cancel in the dialog
         }
@@ -269,7 +271,8 @@ TEST_F(CaricaCliente, MapButtonsLabelsAndPictures) {
         v.immaginiCaricabili = caricabili;  // a picture that fails does not stop the load
         EXPECT_TRUE(Carica_Cliente(v));
         const QString disegni = dir.file("CLIENTE/C100200/Disegni/");
-        EXPECT_EQ(v.immagini, (std::map<int, QString>{{1, disegni + "piano1.png"}, {2, disegni + "piano2.png"}}));
+        EXPECT_EQ(v.immagini,
+                  (std::map<int, QString>{{1, disegni + "piano1.png"}, {2, disegni + "piano2.png"}}));
         EXPECT_EQ(v.MappeVisibili(), 4);
         EXPECT_EQ(v.cmdMappaColore[0], kRosso);
         EXPECT_EQ(v.cmdMappaColore[3], kTeal);
@@ -380,7 +383,8 @@ TEST(SettoriAbilitati, CountAndListPerProtocolFamily) {
         st.ElencoSettoriAbilitati.fill(99);
         Calcola_Settori_Abilitati(m, st);
         EXPECT_EQ(st.NumSettoriAbilitati, c.numero);
-        for (std::size_t i = 0; i < c.elenco.size(); ++i) EXPECT_EQ(st.ElencoSettoriAbilitati[i + 1], c.elenco[i]);
+        for (std::size_t i = 0; i < c.elenco.size(); ++i)
+            EXPECT_EQ(st.ElencoSettoriAbilitati[i + 1], c.elenco[i]);
         if (c.tipoLink == 0) {
             EXPECT_EQ(st.ElencoSettoriAbilitati[1], 0);
         }

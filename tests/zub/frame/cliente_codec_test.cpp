@@ -1,3 +1,5 @@
+#include "zub/frame/cliente_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,7 +13,6 @@
 
 #include "cliente_fixture.h"
 #include "common/cp1252.h"
-#include "zub/frame/cliente_codec.h"
 #include "zub/frame/scrittore_campi.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(ClienteCodec, FieldsAreReadUnderTheirNames) {
     Scrivi16(f, 2, 4);  // PortaCOM
     f[4] = char(0xDE);  // reserved
     f[7] = char(0xEF);
-    f[8] = 3;  // NumMappe
+    f[8] = 3;      // NumMappe
     f[11] = 0x01;  // SettoriAbilitati
     f[12] = char(0x80);
     Scrivi16(f, 164, 1);  // AudioAttivo
@@ -91,9 +92,9 @@ TEST(ClienteCodec, FieldsAreReadUnderTheirNames) {
     Scrivi16(f, mappa2 + 12, 4000);      // Height
     Scrivi16(f, mappa2 + 14, 6000);      // Width
     for (int k = 16; k < 36; ++k) f[mappa2 + k] = 0x5A;
-    f[2550] = 1;           // TipoLink
+    f[2550] = 1;            // TipoLink
     Scrivi16(f, 2561, 10);  // NumZone
-    f[2601] = 1;           // UsoSocket
+    f[2601] = 1;            // UsoSocket
     f[2602] = 10, f[2603] = 0, f[2604] = 0, f[2605] = 7;
     Scrivi16(f, 2606, 2101);  // Port_IP_KOVRA
     f[2610] = 5;              // NumRele
@@ -101,15 +102,15 @@ TEST(ClienteCodec, FieldsAreReadUnderTheirNames) {
     Scrivi16(f, zona500, -1);  // Attivo
     f[zona500 + 8] = 2;        // NumMappa
     ScriviFloat(f, zona500 + 9, 1234.5f);
-    f[zona500 + 35] = 7;              // Settore
-    Scrivi16(f, zona500 + 36, 300);   // NumeroAssociato
+    f[zona500 + 35] = 7;                                  // Settore
+    Scrivi16(f, zona500 + 36, 300);                       // NumeroAssociato
     for (int k = 80; k < 92; ++k) f[zona500 + k] = 0x11;  // reserved audio bytes
-    Scrivi16(f, zona500 + 96, -1);    // AzioniAudio.SuStato
-    f[zona500 + 130] = 1;             // AzioniLog.IncludiInEmail
-    Scrivi16(f, zona500 + 150, 180);  // TempoRegistrazione
-    Scrivi16(f, zona500 + 152, 12);   // TelecameraAssociata
-    Scrivi16(f, zona500 + 162, -1);   // RegistraSuDisattivazione
-    f[kInizioUscite + 249 * kZona + 66] = 1;  // output 250 BypassBloccoTastiera
+    Scrivi16(f, zona500 + 96, -1);                        // AzioniAudio.SuStato
+    f[zona500 + 130] = 1;                                 // AzioniLog.IncludiInEmail
+    Scrivi16(f, zona500 + 150, 180);                      // TempoRegistrazione
+    Scrivi16(f, zona500 + 152, 12);                       // TelecameraAssociata
+    Scrivi16(f, zona500 + 162, -1);                       // RegistraSuDisattivazione
+    f[kInizioUscite + 249 * kZona + 66] = 1;              // output 250 BypassBloccoTastiera
     const int tel250 = kInizioTelecamere + 249 * kTelecamera;
     f[tel250 + 47] = 1;  // VisualizzaNumero
     for (int k = 48; k < 688; ++k) f[tel250 + k] = char(0xA5);
@@ -123,13 +124,20 @@ TEST(ClienteCodec, FieldsAreReadUnderTheirNames) {
     f.replace(extra250 + 290, 3, "XYZ");
 
     // Texts last, from the end backwards, so each offset is still that of an empty file.
-    std::vector<std::pair<int, QString>> testi = {
-        {0, "Ris_Resize 9600 12800"},   {9, "111111"},          {19, "111111"},
-        {29 + 32, "Magazzino"},         {159, "999999"},        {mappa2, "piano1.jpg"},
-        {mappa2 + 2, "Piano terra"},    {2586, "kovra.local"},  {kInizioZone + 76, "nota"},
-        {zona500 + 2, "Porta garage"},  {kInizioTelecamere + 18, "rtsp://10.0.0.9/"},
-        {kInizioCodici + 4, "123456"},  {kInizioCodici + 42 + 38, "Rossi"},
-        {kInizioEmail + 8, "a@b.it"}};
+    std::vector<std::pair<int, QString>> testi = {{0, "Ris_Resize 9600 12800"},
+                                                  {9, "111111"},
+                                                  {19, "111111"},
+                                                  {29 + 32, "Magazzino"},
+                                                  {159, "999999"},
+                                                  {mappa2, "piano1.jpg"},
+                                                  {mappa2 + 2, "Piano terra"},
+                                                  {2586, "kovra.local"},
+                                                  {kInizioZone + 76, "nota"},
+                                                  {zona500 + 2, "Porta garage"},
+                                                  {kInizioTelecamere + 18, "rtsp://10.0.0.9/"},
+                                                  {kInizioCodici + 4, "123456"},
+                                                  {kInizioCodici + 42 + 38, "Rossi"},
+                                                  {kInizioEmail + 8, "a@b.it"}};
     std::sort(testi.begin(), testi.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (const auto& [pos, testo] : testi) InserisciTesto(f, pos, ACp1252(testo));
 
@@ -222,7 +230,9 @@ void LettureCollegamento(Letture& l, std::function<const Dati_Collegamento&(cons
 
 Letture LettureZona(bool uscita, int n) {
     Letture l;
-    auto z = [=](const SitoCliente& s) -> const Dati_Zona_Oc& { return uscita ? s.ElencoUscite[n] : s.ElencoZone[n]; };
+    auto z = [=](const SitoCliente& s) -> const Dati_Zona_Oc& {
+        return uscita ? s.ElencoUscite[n] : s.ElencoZone[n];
+    };
     CAMPO("Attivo", z(s).Attivo);
     CAMPO("Descrizione", z(s).Descrizione);
     CAMPO("TestoCentrale", z(s).TestoCentrale);
@@ -238,7 +248,8 @@ Letture LettureZona(bool uscita, int n) {
     CAMPO("TipoIcona", z(s).TipoIcona);
     CAMPO("Settore", z(s).Settore);
     CAMPO("NumeroAssociato", z(s).NumeroAssociato);
-    LettureCollegamento(l, [=](const SitoCliente& s) -> const Dati_Collegamento& { return z(s).Collegamento; });
+    LettureCollegamento(l,
+                        [=](const SitoCliente& s) -> const Dati_Collegamento& { return z(s).Collegamento; });
     CAMPO("BypassBloccoTastiera", z(s).BypassBloccoTastiera);
     CAMPO("VisualizzaNumero", z(s).VisualizzaNumero);
     CAMPO("IconaDoppia", z(s).IconaDoppia);
@@ -270,7 +281,8 @@ Letture LettureTelecamera(int n) {
     CAMPO("Rotazione", t(s).Rotazione);
     CAMPO("Zoom", t(s).Zoom);
     CAMPO("TipoIcona", t(s).TipoIcona);
-    LettureCollegamento(l, [=](const SitoCliente& s) -> const Dati_Collegamento& { return t(s).Collegamento; });
+    LettureCollegamento(l,
+                        [=](const SitoCliente& s) -> const Dati_Collegamento& { return t(s).Collegamento; });
     CAMPO("VisualizzaNumero", t(s).VisualizzaNumero);
     CAMPO("Note", t(s).Note);
     return l;
@@ -396,12 +408,18 @@ Letture LettureCliente() {
 
 QString Segno(char tipo) {
     switch (tipo) {
-        case 'B': return "165";
-        case 'I': return "23205";
-        case 'L': return "305419896";
-        case 'S': return "1234.5";
-        case 'O': return "-1";
-        case 'T': return QStringLiteral("àb");
+        case 'B':
+            return "165";
+        case 'I':
+            return "23205";
+        case 'L':
+            return "305419896";
+        case 'S':
+            return "1234.5";
+        case 'O':
+            return "-1";
+        case 'T':
+            return QStringLiteral("àb");
     }
     return "?";
 }
@@ -441,8 +459,10 @@ TEST(ClienteCodec, EveryNamedFieldIsReadFromItsOwnPlace) {
             const QByteArray f = vuoto.left(c.inizio) + CostruisciSegnato(c.layout, segnato);
             const SitoCliente s = Leggi(f);
             for (const auto& [tipo, nome] : campi) {
-                const QString atteso = segnato(nome) ? Segno(tipo) : (tipo == 'T' ? QString() : QStringLiteral("0"));
-                EXPECT_EQ(c.letture.at(nome)(s).toStdString(), atteso.toStdString()) << nome << " bit " << bit;
+                const QString atteso =
+                    segnato(nome) ? Segno(tipo) : (tipo == 'T' ? QString() : QStringLiteral("0"));
+                EXPECT_EQ(c.letture.at(nome)(s).toStdString(), atteso.toStdString())
+                    << nome << " bit " << bit;
             }
         }
     }
@@ -466,9 +486,9 @@ TEST(ClienteCodec, AShortFileKeepsWhatItHoldsAndLeavesTheRestEmpty) {
         bool risoluzione;
         bool zona1;
     };
-    for (const Caso c : {Caso{0, false, false}, Caso{1, false, false}, Caso{5, false, false},
-                         Caso{fineCliente, true, false}, Caso{fineCliente + 5, true, false},
-                         Caso{int(f.size()) - 1, true, true}}) {
+    for (const Caso c :
+         {Caso{0, false, false}, Caso{1, false, false}, Caso{5, false, false}, Caso{fineCliente, true, false},
+          Caso{fineCliente + 5, true, false}, Caso{int(f.size()) - 1, true, true}}) {
         bool completo = true;
         const SitoCliente s = Leggi(f.left(c.lunghezza), &completo);
         EXPECT_FALSE(completo) << c.lunghezza;

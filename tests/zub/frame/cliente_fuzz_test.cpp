@@ -35,7 +35,8 @@ TEST(ClienteFuzz, TruncatedRandomAndCorruptedFilesLoad) {
     casi.push_back(QByteArray(600000, char(0xFF)));  // every text claims 65535 bytes
     for (int i = 0; i < 6; ++i) {
         QByteArray guasto = valido;
-        for (int k = 0; k < 50; ++k) guasto[static_cast<int>(gen() % guasto.size())] = static_cast<char>(gen());
+        for (int k = 0; k < 50; ++k)
+            guasto[static_cast<int>(gen() % guasto.size())] = static_cast<char>(gen());
         casi.push_back(guasto);
     }
 

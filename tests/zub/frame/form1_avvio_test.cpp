@@ -117,10 +117,11 @@ TEST_F(Avvio_Form1, FixedCaptionsFromTheLanguageFile) {
         const char* nome;
         int messaggio;
     };
-    for (const Caso& c : {Caso{"lblrele_0", 6}, Caso{"lblsirene_0", 7}, Caso{"EscRecZona", 140},
-                          Caso{"AttDisOC", 141}, Caso{"SSPnGSM", 186}, Caso{"SSPnPSTN", 187},
-                          Caso{"SSPnUscita_ASS_6", 188}, Caso{"SSCmdConfig_0", 50}, Caso{"SSCmdConfig_1", 107},
-                          Caso{"SSCmdConfig_2", 237}, Caso{"SSCmdConfig_3", 275}, Caso{"SSCmdConfig_13", 18}}) {
+    for (const Caso& c :
+         {Caso{"lblrele_0", 6}, Caso{"lblsirene_0", 7}, Caso{"EscRecZona", 140}, Caso{"AttDisOC", 141},
+          Caso{"SSPnGSM", 186}, Caso{"SSPnPSTN", 187}, Caso{"SSPnUscita_ASS_6", 188},
+          Caso{"SSCmdConfig_0", 50}, Caso{"SSCmdConfig_1", 107}, Caso{"SSCmdConfig_2", 237},
+          Caso{"SSCmdConfig_3", 275}, Caso{"SSCmdConfig_13", 18}}) {
         EXPECT_FALSE(Msg(c.messaggio).isEmpty()) << c.messaggio;
         EXPECT_EQ(testo(c.nome), Msg(c.messaggio)) << c.nome;
     }

@@ -1,3 +1,5 @@
+#include "zub/frame/form3.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <memory>
 
 #include "support/temp_program_folder.h"
-#include "zub/frame/form3.h"
 #include "zub/frame/message_box.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
@@ -36,7 +37,8 @@ protected:
         RisposteTest::Azzera();
         RisposteTest::Attiva();
         TestiZub().Svuota();
-        for (int n : {21, 22, 28, 29, 108, 109, 122, 281, 282, 283}) TestiZub().Imposta(n, QStringLiteral("#%1").arg(n));
+        for (int n : {21, 22, 28, 29, 108, 109, 122, 281, 282, 283})
+            TestiZub().Imposta(n, QStringLiteral("#%1").arg(n));
         TempoZub::UsaTempoManuale(true);
         f = std::make_unique<Form3>();
         f->show();
@@ -141,7 +143,8 @@ TEST_F(Form3Test, EveryOkCheckWithItsMessage) {
     };
     auto esistente = [](TempProgramFolder& d) { d.write("CLIENTE/C123456/123456.zub", "old"); };
     auto iniCorto = [](TempProgramFolder& d) {
-        QSettings(d.file("zub.ini"), QSettings::IniFormat).setValue("cliente/CodiceInstallatoreIniziale", "12345");
+        QSettings(d.file("zub.ini"), QSettings::IniFormat)
+            .setValue("cliente/CodiceInstallatoreIniziale", "12345");
     };
     auto iniVuoto = [](TempProgramFolder& d) {
         QSettings(d.file("zub.ini"), QSettings::IniFormat).setValue("cliente/CodiceUtenteIniziale", "");
@@ -172,7 +175,8 @@ TEST_F(Form3Test, EveryOkCheckWithItsMessage) {
         Compila(c.numero, c.codice, c.verifica);
         W<QPushButton>("cmdOK")->click();
         ASSERT_EQ(RisposteTest::Mostrati().size(), 1);
-        EXPECT_TRUE(RisposteTest::Mostrati()[0].startsWith(c.messaggio)) << RisposteTest::Mostrati()[0].toStdString();
+        EXPECT_TRUE(RisposteTest::Mostrati()[0].startsWith(c.messaggio))
+            << RisposteTest::Mostrati()[0].toStdString();
         EXPECT_TRUE(f->isVisible());
         EXPECT_NE(f->result(), QDialog::Accepted);
         const QString restano = QString::fromLatin1(c.restano);
@@ -180,7 +184,8 @@ TEST_F(Form3Test, EveryOkCheckWithItsMessage) {
         EXPECT_EQ(Campo("txtAccount")->text().isEmpty(), !restano.contains('C'));
         EXPECT_EQ(Campo("txtAccountVerify")->text().isEmpty(), !restano.contains('V'));
         // A refused New neither creates nor deletes anything.
-        EXPECT_EQ(d.read("CLIENTE/C123456/123456.zub").isEmpty(), !QFileInfo::exists(d.file("CLIENTE/C123456")));
+        EXPECT_EQ(d.read("CLIENTE/C123456/123456.zub").isEmpty(),
+                  !QFileInfo::exists(d.file("CLIENTE/C123456")));
         EXPECT_TRUE(Zub().NumCliente.isEmpty());
     }
 }
@@ -229,12 +234,14 @@ TEST_F(Form3Test, NewOverAnExistingFolder) {
     RisposteTest::Accoda(QMessageBox::Ok);
     W<QPushButton>("cmdOK")->click();
     ASSERT_EQ(RisposteTest::Mostrati().size(), 3);
-    EXPECT_TRUE(RisposteTest::Mostrati()[2].startsWith("#282\n")) << RisposteTest::Mostrati()[2].toStdString();
+    EXPECT_TRUE(RisposteTest::Mostrati()[2].startsWith("#282\n"))
+        << RisposteTest::Mostrati()[2].toStdString();
     EXPECT_NE(f->result(), QDialog::Accepted);
     EXPECT_EQ(dir.read("CLIENTE/C123456/Disegni/piano.png"), "pic");
     EXPECT_FALSE(QFileInfo::exists(dir.file("CLIENTE/C123456/Report")));
 
-    QFile::setPermissions(dir.file("CLIENTE/C123456/123456.zub"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(dir.file("CLIENTE/C123456/123456.zub"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     RisposteTest::Accoda(QMessageBox::Ok);
     W<QPushButton>("cmdOK")->click();
     EXPECT_EQ(RisposteTest::Mostrati().size(), 4);
@@ -250,7 +257,8 @@ TEST_F(Form3Test, AFolderThatCannotBeCreatedIsReported) {
     Compila("123456", "999999", "999999");
     W<QPushButton>("cmdOK")->click();
     ASSERT_EQ(RisposteTest::Mostrati().size(), 1);
-    EXPECT_TRUE(RisposteTest::Mostrati()[0].startsWith("#283\n")) << RisposteTest::Mostrati()[0].toStdString();
+    EXPECT_TRUE(RisposteTest::Mostrati()[0].startsWith("#283\n"))
+        << RisposteTest::Mostrati()[0].toStdString();
     EXPECT_TRUE(f->isVisible());
     EXPECT_NE(f->result(), QDialog::Accepted);
 }
@@ -265,7 +273,8 @@ TEST_F(Form3Test, CancelRejects) {
 TEST_F(Form3Test, FieldsTakeSixDigitsOnlyTypedOrPasted) {
     Entra(false);
     QLineEdit* numero = Campo("txtFileCliente");
-    for (const QString& t : {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("/"), QStringLiteral("2")}) {
+    for (const QString& t :
+         {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("/"), QStringLiteral("2")}) {
         QKeyEvent premuto(QEvent::KeyPress, 0, Qt::NoModifier, t);
         QApplication::sendEvent(numero, &premuto);
     }
@@ -309,7 +318,8 @@ TEST_F(Form3Test, Keypad) {
     QApplication::sendEvent(W("Tasti_5"), &entra);
     for (int k = 0; k <= 10; ++k) {
         const QColor atteso = k == 5 ? QColor(0, 0, 255) : QColor(0x80, 0x80, 0x80);
-        EXPECT_EQ(W(("Picturet_" + std::to_string(k)).c_str())->palette().color(QPalette::Window), atteso) << k;
+        EXPECT_EQ(W(("Picturet_" + std::to_string(k)).c_str())->palette().color(QPalette::Window), atteso)
+            << k;
     }
 }
 

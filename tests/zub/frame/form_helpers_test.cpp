@@ -1,8 +1,8 @@
+#include "zub/frame/form_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
-
-#include "zub/frame/form_helpers.h"
 
 TEST(FormHelpers, DigitsOnly) {
     for (int k : {int('0'), int('5'), int('9')}) {

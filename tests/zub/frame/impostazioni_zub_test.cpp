@@ -1,7 +1,8 @@
+#include "zub/frame/impostazioni_zub.h"
+
 #include <gtest/gtest.h>
 
 #include "support/temp_program_folder.h"
-#include "zub/frame/impostazioni_zub.h"
 
 TEST(ImpostazioniZub, DefaultsWithoutAFile) {
     TempProgramFolder dir;

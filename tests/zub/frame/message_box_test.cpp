@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "zub/frame/message_box.h"
+
+#include <gtest/gtest.h>
 
 TEST(MessageBox, QueuedAnswersAreTakenInOrderAndRecorded) {
     RisposteTest::Azzera();

@@ -42,7 +42,9 @@ public:
     int LarghezzaTwips() const override { return larghezza; }
     void VisibileSSCommand(int indice, bool visibile) override { ssCommand[indice] = visibile; }
     void VisibileCmdMappa(int k, bool v) override { cmdMappaVisibile.at(static_cast<std::size_t>(k)) = v; }
-    void ColoreTestoCmdMappa(int k, const QColor& c) override { cmdMappaColore.at(static_cast<std::size_t>(k)) = c; }
+    void ColoreTestoCmdMappa(int k, const QColor& c) override {
+        cmdMappaColore.at(static_cast<std::size_t>(k)) = c;
+    }
     void VisibileLblDescMappa(int k, bool v) override { lblVisibile.at(static_cast<std::size_t>(k)) = v; }
     void TestoLblDescMappa(int k, const QString& t) override { lblTesto.at(static_cast<std::size_t>(k)) = t; }
     bool CaricaImmagineMappa(int i, const QString& percorso) override {

@@ -1,10 +1,10 @@
+#include "zub/frame/zub_timer.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <vector>
-
-#include "zub/frame/zub_timer.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST_F(ManualTime, PeriodicTimersFireEachAtTheirTimeInOrder) {
     ZubTimer cmd("tmrCMD", 1, true);
     std::vector<std::pair<QString, qint64>> visti;
     auto registra = [&](ZubTimer* z) {
-        QObject::connect(z, &ZubTimer::timeout, [&, z] { visti.emplace_back(z->nome(), TempoZub::AdessoMs()); });
+        QObject::connect(z, &ZubTimer::timeout,
+                         [&, z] { visti.emplace_back(z->nome(), TempoZub::AdessoMs()); });
     };
     registra(&conn);
     registra(&cmd);

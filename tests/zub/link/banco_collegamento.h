@@ -18,6 +18,7 @@
 
 #include "panel_peer/panel_peer.h"
 #include "support/temp_program_folder.h"
+#include "vista_prova.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -26,7 +27,6 @@
 #include "zub/link/servizi_console_minimi.h"
 #include "zub/link/servizi_mappa_minimi.h"
 #include "zub/link/socket_control.h"
-#include "vista_prova.h"
 
 namespace banco {
 

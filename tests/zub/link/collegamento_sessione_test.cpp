@@ -347,7 +347,8 @@ TEST(CollegamentoSessione, AReplyTooShortForTheBytesItIsReadForIsIgnoredNotReadF
             b.link->Host_gest_x(m);
             EXPECT_EQ(s.Dlogin, c.letta ? OKTAR_SET : OKTAR_RST);
             EXPECT_EQ(s.AttesaLOGIN, !c.letta);
-            EXPECT_EQ(b.timer().TmrLogin->isEnabled(), !c.letta) << "a dropped reply leaves the time-out running";
+            EXPECT_EQ(b.timer().TmrLogin->isEnabled(), !c.letta)
+                << "a dropped reply leaves the time-out running";
         } else {
             s.Dlogin = OKTAR_SET;
             s.NumeroSessione = 7;

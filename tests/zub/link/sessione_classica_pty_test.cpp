@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "banco_classico.h"
-#include "peer_classico.h"
 #include "panel_peer/bytes.h"
 #include "panel_peer/frame_builder.h"
 #include "panel_peer/panel_peer.h"
+#include "peer_classico.h"
 #include "support/temp_program_folder.h"
 #include "zub/link/sessione_classica.h"
 
