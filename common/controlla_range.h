@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
 
-class QLineEdit;
-
 struct EsitoRange {
     QString testo;  // what the field shows afterwards
     bool inRange;   // the value was already within the bounds
@@ -12,6 +10,3 @@ struct EsitoRange {
 // begins with, rounded (a half to even), written back in plain decimal, or the
 // nearer bound when it lies outside (also beyond 16 bits).
 EsitoRange ControllaRangeTesto(const QString& testo, int minimo, int massimo);
-
-// Applies the clamp to a field; beeps when the value was out of range.
-bool Controlla_Range(QLineEdit* campo, int minimo, int massimo);

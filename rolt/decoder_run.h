@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/lingua.h"
-#include "run_state.h"
+#include "stato_rolt.h"
 
 // A file step that failed: the system's error number and text, and the file.
 struct ErroreFile {

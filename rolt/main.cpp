@@ -1,7 +1,7 @@
 #include "common/argomenti.h"
 #include "common/program_folder.h"
 #include "decoder_run.h"
-#include "error_box.h"
+#include "rolt/ui/error_box.h"
 #include "testo_evento.h"
 
 int main(int argc, char* argv[]) {

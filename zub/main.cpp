@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "zub/frame/avvio.h"
+#include "zub/frame/ui/avvio.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

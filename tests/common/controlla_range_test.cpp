@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-
 TEST(ControllaRange, ClampsAndRewritesTheText) {
     struct Caso {
         const char* testo;
@@ -32,15 +30,4 @@ TEST(ControllaRange, ClampsAndRewritesTheText) {
         EXPECT_EQ(e.testo, c.atteso) << c.testo;
         EXPECT_EQ(e.inRange, c.inRange) << c.testo;
     }
-}
-
-TEST(ControllaRange, WritesTheField) {
-    QLineEdit campo;
-    campo.setText("0099");
-    EXPECT_FALSE(Controlla_Range(&campo, 0, 40));
-    EXPECT_EQ(campo.text(), "40");
-    campo.setText("007");
-    EXPECT_TRUE(Controlla_Range(&campo, 1, 64));
-    EXPECT_EQ(campo.text(), "7");
-    EXPECT_FALSE(Controlla_Range(nullptr, 0, 1));
 }

@@ -1,6 +1,6 @@
 #include "accesso_cliente.h"
 
-#include "zub/frame/message_box.h"
+#include "common/prompt.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
@@ -30,8 +30,8 @@ EsitoAccesso Controllo_Accesso(VistaCliente& vista, const Dati_Cliente& cliente)
             break;
         case EsitoAccesso::CodiceErrato:
             ZUB_TRACE(QStringLiteral(" >> Controllo_Accesso : codice errato"));
-            MostraMessaggio(nullptr, QMessageBox::Critical, QStringLiteral("Zub"),
-                            QString::fromLatin1(kTestoCodiceNonValido));
+            MostraAvviso(IconaMessaggio::Critica, QStringLiteral("Zub"),
+                         QString::fromLatin1(kTestoCodiceNonValido));
             Zub().NumCliente.clear();
             Zub().CodiceAccesso.clear();
             if (Zub().ModoManager) vista.TerminaProgramma();

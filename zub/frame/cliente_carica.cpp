@@ -4,13 +4,13 @@
 #include <QFileInfo>
 
 #include "common/nomi_validi.h"
+#include "common/prompt.h"
 #include "common/testo.h"
 #include "zub/frame/accesso_cliente.h"
 #include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_file.h"
 #include "zub/frame/cliente_nuovo.h"
 #include "zub/frame/impostazioni_zub.h"
-#include "zub/frame/message_box.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/risoluzione_cliente.h"
 #include "zub/frame/run_state.h"
@@ -31,7 +31,7 @@ void Traccia(const QString& testo) { ZUB_TRACE(QStringLiteral(" >> Carica_Client
 // The customer could not be opened: the message, then the dialog again, or
 // the end of the program in manager mode. True when the program ends.
 bool Rifiuta(VistaCliente& vista, const QString& messaggio) {
-    MostraMessaggio(nullptr, QMessageBox::Critical, QStringLiteral("Zub"), messaggio);
+    MostraAvviso(IconaMessaggio::Critica, QStringLiteral("Zub"), messaggio);
     Zub().NumCliente.clear();
     Zub().CodiceAccesso.clear();
     if (!Zub().ModoManager) return false;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "zub/frame/form_helpers.h"
+#include "zub/frame/layout_twip.h"
 
 namespace {
 struct Risoluzione {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "zub/frame/form_helpers.h"
+#include "common/testo.h"
 
 int PixelDaTwip(int twip) { return static_cast<int>(std::lround(twip / double(kTwipPerPixel))); }
 
@@ -16,3 +16,9 @@ QRect PixelDaTwip(const QRect& twip) {
 }
 
 int TwipDaPixel(int pixel) { return pixel * kTwipPerPixel; }
+
+QPoint PosizioneCentrataTwips(QSize schermoTwips, QSize finestraTwips) {
+    const double dx = ArrotondaPari(schermoTwips.width() - finestraTwips.width());
+    const double dy = ArrotondaPari(schermoTwips.height() - finestraTwips.height());
+    return QPoint(static_cast<int>(dx / 2), static_cast<int>(dy / 2 - 200));
+}

@@ -70,35 +70,35 @@ void ClassicLinkPaths::Attendi(int ms) { link_.Attendi(ms); }
 
 void ClassicLinkPaths::MessaggioConIcona(const QString& riga) {
     VistaLink& v = link_.Vista();
-    v.ImpostaTestoMessaggio(riga);
-    v.VisibileImgVisMess(true);
-    v.AbilitaTmrVisMes(true);
+    v.messaggi.ImpostaTestoMessaggio(riga);
+    v.messaggi.VisibileImgVisMess(true);
+    v.messaggi.AbilitaTmrVisMes(true);
 }
 
 void ClassicLinkPaths::MessaggioLinkPerso(const QString& riga) {
     VistaLink& v = link_.Vista();
-    v.VisibileImgVisMess(true);
-    v.ImpostaTestoMessaggio(riga);
+    v.messaggi.VisibileImgVisMess(true);
+    v.messaggi.ImpostaTestoMessaggio(riga);
 }
 
 void ClassicLinkPaths::NascondiMessaggio() {
     VistaLink& v = link_.Vista();
-    v.VisibileImgVisMess(false);
-    v.ImpostaTestoMessaggio(QString());
+    v.messaggi.VisibileImgVisMess(false);
+    v.messaggi.ImpostaTestoMessaggio(QString());
 }
 
 void ClassicLinkPaths::FineAttesa() {
     VistaLink& v = link_.Vista();
-    v.VisibileImgAttesa(false);
-    v.ImpostaTestoMessaggio(QString());
+    v.messaggi.VisibileImgAttesa(false);
+    v.messaggi.ImpostaTestoMessaggio(QString());
 }
 
-void ClassicLinkPaths::PuntatoreNormale() { link_.Vista().PuntatoreNormale(); }
+void ClassicLinkPaths::PuntatoreNormale() { link_.Vista().finestra.PuntatoreNormale(); }
 
 void ClassicLinkPaths::LoginClassicoAccettato() {
     VistaLink& v = link_.Vista();
-    v.AbilitaSSCommand(0, false);
-    v.AbilitaSSCommand(4, true);
+    v.barra.AbilitaSSCommand(0, false);
+    v.barra.AbilitaSSCommand(4, true);
     ServiziConsoleLink& console = link_.Console();
     console.ImpostaTempoBloccoTastiera(1);
     if (ClienteStato().BloccoTastieraAttivo == 1) {
@@ -112,7 +112,7 @@ void ClassicLinkPaths::LoginClassicoAccettato() {
 
 void ClassicLinkPaths::FuoriLineaClassica() {
     VistaLink& v = link_.Vista();
-    if (ClienteStato().AccessoInstallatore) v.AbilitaSSCommand(1, true);
-    v.InfoOffLineClassica();
-    v.AbilitaSSCommand(0, true);
+    if (ClienteStato().AccessoInstallatore) v.barra.AbilitaSSCommand(1, true);
+    v.pannelli.InfoOffLineClassica();
+    v.barra.AbilitaSSCommand(0, true);
 }

@@ -10,7 +10,7 @@
 #include "zub/link/socket_control.h"
 #include "zub/link/vista_link.h"
 
-Collegamento::Collegamento(VistaLink& vista, QObject* parent)
+Collegamento::Collegamento(VistaLink vista, QObject* parent)
     : QObject(parent),
       vista_(vista),
       timer_(this),

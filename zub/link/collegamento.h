@@ -12,6 +12,7 @@
 #include "zub/link/stato_sistema_x.h"
 #include "zub/link/stato_tabelle.h"
 #include "zub/link/timer_link.h"
+#include "zub/link/vista_link.h"
 #include "zub/link/x_elabora_stati.h"
 
 class PercorsiClassici;
@@ -19,7 +20,6 @@ class SerialControl;
 class ServiziConsoleLink;
 class ServiziMappaLink;
 class SocketControl;
-class VistaLink;
 
 // The panel link of zub: the transports, the request mailbox, the transmitter,
 // the receive handlers, going on and off line, the protocol X session and poll
@@ -38,7 +38,7 @@ public:
     static constexpr int kAttesaMemoria = 15000;
     static constexpr int kAttesaMappa = 8000;
 
-    explicit Collegamento(VistaLink& vista, QObject* parent = nullptr);
+    explicit Collegamento(VistaLink vista, QObject* parent = nullptr);
     ~Collegamento() override;
 
     // Seams; nullptr puts the minimal stand-in back. The objects stay the caller's.
@@ -128,7 +128,7 @@ private:
     int AssestamentoSocket(int LenBuffer, int Sleep_Time, int LimiteStabile);
     void RiavviaPollX(int attesaMs);
 
-    VistaLink& vista_;
+    VistaLink vista_;
     StatoLink stato_;
     TimerLink timer_;
     CasellaRichieste casella_;

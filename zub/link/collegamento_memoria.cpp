@@ -22,20 +22,20 @@ void Collegamento::RispostaMemoria(MessaggioRx& m) {
     if (!esito.ok) {
         // Said on the message line, and the command ends as a refused one: the poll goes on.
         ZUB_TRACE(QStringLiteral(" >> host_gest_X : AGE_MEM - ") + esito.errore);
-        vista_.VisibileImgAttesa(false);
-        vista_.VisibileImgVisMess(true);
-        vista_.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + esito.errore);
+        vista_.messaggi.VisibileImgAttesa(false);
+        vista_.messaggi.VisibileImgVisMess(true);
+        vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + esito.errore);
         if (stato_.EseguitoComandoManuale) {
             stato_.RispostaNegativa = true;
             stato_.ComandoNonEseguito = true;
         } else {
-            vista_.AbilitaTmrVisMes(true);
+            vista_.messaggi.AbilitaTmrVisMes(true);
         }
-        vista_.AbilitaCmdMEM();
+        vista_.console.AbilitaCmdMEM();
         return;
     }
     stato_.ArrivataRispostaComandoManuale = true;
-    vista_.MemoriaLetta();
-    vista_.AbilitaTmrVisMes(true);
+    vista_.console.MemoriaLetta();
+    vista_.messaggi.AbilitaTmrVisMes(true);
     console_->MostraForm6();
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "zub/frame/form_helpers.h"
+#include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -28,9 +28,9 @@ void Collegamento::PremutoTastoOFFLine() {
     const Dati_Cliente& m = Cliente().MappaCliente;
     const bool x = m.TipoLink == Protocollo_X;
     ZUB_TRACE(QStringLiteral(" >> PremutoTastoOFFLine : INIZIO "));
-    vista_.ColoreFacciaSSCommand0();
-    vista_.AbilitaSSCommand(0, false);
-    vista_.AbilitaSSCommand(4, false);
+    vista_.barra.ColoreFacciaSSCommand0();
+    vista_.barra.AbilitaSSCommand(0, false);
+    vista_.barra.AbilitaSSCommand(4, false);
     stato_.AttivaSchedulazioneASK = false;
     if (classico_) classico_->FermaSchedulazione(*this);  // --- classic family ---
     timer_.tmrConn->setEnabled(false);
@@ -43,7 +43,7 @@ void Collegamento::PremutoTastoOFFLine() {
     }
     mappa_->SequenzaAutomatica(0);
     mappa_->NascondiCmdtmrsequenza();
-    vista_.ChiudiReportInfo(m.VisualizzaLog == 1);
+    vista_.finestra.ChiudiReportInfo(m.VisualizzaLog == 1);
     stato_.Dlogin = OKTAR_RST;
 
     if (x)
@@ -51,14 +51,14 @@ void Collegamento::PremutoTastoOFFLine() {
     else if (classico_)
         classico_->OffLine(*this);  // --- classic family ---
 
-    vista_.ConsoleOffLine();
+    vista_.console.ConsoleOffLine();
     stato_.ReportDaAprire = false;
-    vista_.AbilitaSSCommand(4, false);
+    vista_.barra.AbilitaSSCommand(4, false);
     timer_.TmrLogout->setEnabled(true);
     stato_.AttivaClearScreen = true;
     mappa_->Aggiorna_Immagine();
-    vista_.StatoManagerOffLine();
-    vista_.AbilitaTmrVisMes(true);
+    vista_.finestra.StatoManagerOffLine();
+    vista_.messaggi.AbilitaTmrVisMes(true);
     console_->AbilitaTimer1sec(false);
     ZUB_TRACE(QStringLiteral(" >> PremutoTastoOFFLine : FINE "));
 }
@@ -67,6 +67,6 @@ void Collegamento::OffLineX() {
     const Dati_Cliente& m = Cliente().MappaCliente;
     timer_.TmrScheduleX->setEnabled(false);
     tabelle_.Azzera_Stati_OffLine_X(m.NumZone, m.NumUscite, SettoriAbilitati());
-    vista_.PannelliOffLineX(SettoriAbilitati());
+    vista_.pannelli.PannelliOffLineX(SettoriAbilitati());
     sistema_.Azzera_Periferiche_OffLine();
 }

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QTime>
 
-#include "zub/frame/form_helpers.h"
+#include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -35,8 +35,8 @@ bool Collegamento::SSCommand_Click_Errore(int numero, const QString& testo) {
     if (numero == SocketControl::kErrorTimedOut || numero == SocketControl::kErrorRefused) {
         // Also with automatic reconnection: the operator sees the failure and the next attempt follows.
         if (!riconnessione) ZUB_TRACE(QStringLiteral(" >> SSCommand_Click - ERRORE numero : %1").arg(numero));
-        vista_.ImpostaTestoMessaggio(QString());
-        vista_.ImpostaTestoMessaggio(MessaggioConSpazi(178));
+        vista_.messaggi.ImpostaTestoMessaggio(QString());
+        vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(178));
         tcp1_->abort();
         stato_.StatoSocket = 0;
         PremutoTastoOFFLine();
@@ -45,7 +45,7 @@ bool Collegamento::SSCommand_Click_Errore(int numero, const QString& testo) {
     }
     if (riconnessione) return false;
     ZUB_TRACE(QStringLiteral(" >> SSCommand_Click - ERRORE numero : %1").arg(numero));
-    vista_.Messaggio(QMessageBox::Critical, QString(), testo);
+    vista_.finestra.Messaggio(IconaMessaggio::Critica, QString(), testo);
     return false;
 }
 
@@ -64,16 +64,16 @@ void Collegamento::Inizializza_COM(int NumeroPorta) {
 
 void Collegamento::Tcp1_Errore(int numero, const QString& testo) {
     if (Cliente().MappaCliente.RiconnessioneAutomatica != 0) return;
-    vista_.Messaggio(QMessageBox::Critical, QStringLiteral("ZUB"),
-                     QStringLiteral("ERROR #%1: %2").arg(numero).arg(testo));
+    vista_.finestra.Messaggio(IconaMessaggio::Critica, QStringLiteral("ZUB"),
+                              QStringLiteral("ERROR #%1: %2").arg(numero).arg(testo));
 }
 
 // False when the connect failed and the press ends.
 bool Collegamento::ConnettiSocket(const QString& host) {
     const qint32 porta = Cliente().MappaCliente.Port_IP_KOVRA;
-    vista_.VisibileImgAttesa(true);
-    vista_.ImpostaTestoMessaggio(MessaggioConSpazi(176));
-    vista_.AbilitaTmrVisMes(true);
+    vista_.messaggi.VisibileImgAttesa(true);
+    vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(176));
+    vista_.messaggi.AbilitaTmrVisMes(true);
     tcp1_->close();
     ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : %1  : %2 - MappaCliente.Port_IP_KOVRA : %3")
                   .arg(ClienteStato().UsoDNS ? QStringLiteral("Tmp_IP_KOVRA") : QStringLiteral("StrIP_KOVRA"))
@@ -105,7 +105,7 @@ void Collegamento::PremutoTastoONLine() {
     StatoCliente& cliente = ClienteStato();
     console_->RiavviaContatoreClip();
     if (m.Mappe[1].NomeFile.isEmpty()) {
-        vista_.Messaggio(QMessageBox::Warning, QString(), Msg(257));
+        vista_.finestra.Messaggio(IconaMessaggio::Avviso, QString(), Msg(257));
         return;
     }
     // A logout left over from the last connection must not close or end this one.
@@ -116,7 +116,7 @@ void Collegamento::PremutoTastoONLine() {
     }
     if (casella_.comandoTP == TP_CMD_LOGOUT) casella_.comandoTP = TP_CMD_NOACTION;
 
-    if (Zub().ModoManager) vista_.ImpostaControlloManagerSospeso(false);
+    if (Zub().ModoManager) vista_.finestra.ImpostaControlloManagerSospeso(false);
     stato_.NomeFileLog.clear();
     stato_.NomeFileLogPrecedente.clear();
     if (m.SalvaLogEventi == 1) {
@@ -124,40 +124,40 @@ void Collegamento::PremutoTastoONLine() {
         stato_.NomeFileLogPrecedente = stato_.NomeFileLog;
         ScriviLog(RigaInizioConnessione(QTime::currentTime()));
     }
-    if (m.LogonAutomatico == 0) vista_.FuocoSSCommand(0);
-    vista_.ConsoleOnLine(m.RST_STOP_ALLARMI == 1);
+    if (m.LogonAutomatico == 0) vista_.barra.FuocoSSCommand(0);
+    vista_.console.ConsoleOnLine(m.RST_STOP_ALLARMI == 1);
 
     stato_.AttesaLOGIN = false;
     mappa_->AzzeraZonaApertaConSettoreAcceso();
     stato_.Aggiorna_Mappa = false;
-    vista_.AzzeraPosizionamento();
+    vista_.finestra.AzzeraPosizionamento();
     stato_.Premuto_OFFLINE = false;
     stato_.RicezioneInCorso = false;
     console_->AzzeraRiproduzioneFonie();
 
-    vista_.AbilitaSSCommand(0, false);
-    vista_.AbilitaSSCommand(4, true);
-    vista_.AbilitaSSCommand(1, false);
-    vista_.AbilitaSSCommand(2, false);
+    vista_.barra.AbilitaSSCommand(0, false);
+    vista_.barra.AbilitaSSCommand(4, true);
+    vista_.barra.AbilitaSSCommand(1, false);
+    vista_.barra.AbilitaSSCommand(2, false);
 
     ricezione_.setTipoLink(m.TipoLink == Protocollo_X ? Protocollo_X : Protocollo_Classico);
     if (m.TipoLink == Protocollo_X) {
         tabelle_.Azzera_Stati_X();
-        vista_.PannelliOnLineX();
+        vista_.pannelli.PannelliOnLineX();
     } else {
         // --- classic family ---
         tabelle_.Azzera_Stati();
-        vista_.VisibiliComandiX(false);
+        vista_.console.VisibiliComandiX(false);
         if (classico_) classico_->OnLine(*this);
     }
 
     if (cliente.UsoTCP && cliente.UsoDNS) {
         stato_.Tmp_IP_KOVRA = IP_Da_Nome_Host(m.NomeDNS);
         if (stato_.Tmp_IP_KOVRA.isEmpty()) {
-            vista_.Messaggio(QMessageBox::Warning, QStringLiteral("Info"), Msg(234));
-            vista_.VisibileImgAttesa(false);
-            vista_.ImpostaTestoMessaggio(QString());
-            vista_.AbilitaTmrVisMes(false);
+            vista_.finestra.Messaggio(IconaMessaggio::Avviso, QStringLiteral("Info"), Msg(234));
+            vista_.messaggi.VisibileImgAttesa(false);
+            vista_.messaggi.ImpostaTestoMessaggio(QString());
+            vista_.messaggi.AbilitaTmrVisMes(false);
             SSCommand_Click(4);
         } else if (!ConnettiSocket(stato_.Tmp_IP_KOVRA)) {
             return;
@@ -174,11 +174,11 @@ void Collegamento::PremutoTastoONLine() {
     stato_.Premuto_ONLINE = true;
     stato_.IntervalloScheduleX = 700;
     timer_.TmrScheduleX->setInterval(stato_.IntervalloScheduleX);
-    vista_.AbilitaComandiX();
+    vista_.console.AbilitaComandiX();
     stato_.AttesaLOGIN = true;
     stato_.LoginInviato = false;
-    vista_.VisibileImgAttesa(true);
-    vista_.ImpostaTestoMessaggio(MessaggioConSpazi(123));
+    vista_.messaggi.VisibileImgAttesa(true);
+    vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(123));
     stato_.NumeroSessione = 0;
     stato_.CountErroriRicezioneDati = 0;
     stato_.OverTimeError = 0;
@@ -188,19 +188,19 @@ void Collegamento::PremutoTastoONLine() {
     stato_.ContatoreSendInfo = 5;
     timer_.TmrSendINFO->setEnabled(true);
     ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : TmrSendINFO.Enabled = True  -  ContatoreSendInfo = 5 "));
-    if (m.LogonAutomatico == 0) vista_.FuocoFinestra();
+    if (m.LogonAutomatico == 0) vista_.finestra.FuocoFinestra();
 }
 
 void Collegamento::PremutoTastoOFFLineManuale() {
     console_->AbilitaTimer1sec(false);
     timer_.TmrRiconnessione->setEnabled(false);
     stato_.AttesaLOGOUT = true;
-    if (Zub().ModoManager) vista_.ImpostaControlloManagerSospeso(true);
+    if (Zub().ModoManager) vista_.finestra.ImpostaControlloManagerSospeso(true);
     stato_.AttivaClearScreen = true;
     stato_.RicezioneInCorso = false;
     PremutoTastoOFFLine();
-    vista_.PuntatoreNormale();
+    vista_.finestra.PuntatoreNormale();
     stato_.NumeroSessione = 0;
-    vista_.VisibileImgAttesa(false);
-    vista_.ImpostaTestoMessaggio(QString());
+    vista_.messaggi.VisibileImgAttesa(false);
+    vista_.messaggi.ImpostaTestoMessaggio(QString());
 }

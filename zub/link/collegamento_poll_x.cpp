@@ -118,9 +118,9 @@ void Collegamento::PassoLogout() {
     }
     stato_.AttesaLOGOUT = false;
     timer_.TmrLogout->setEnabled(false);
-    if (ClienteStato().AccessoInstallatore) vista_.AbilitaSSCommand(1, true);
-    vista_.AbilitaSSCommand(0, true);
-    vista_.AbilitaSSCommand(4, false);
+    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
+    vista_.barra.AbilitaSSCommand(0, true);
+    vista_.barra.AbilitaSSCommand(4, false);
     if (ClienteStato().UsoTCP)
         ZUB_TRACE(QStringLiteral(
             " >> TmrScheduleX_Timer : - If AttesaLOGOUT And Dlogin = OKTAR_RST - Tcp1.Close "));

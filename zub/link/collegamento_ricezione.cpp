@@ -47,8 +47,8 @@ void Collegamento::ProgressoMemoria() {
     if (casella_.comandoTP != TP_CMD_MEM || !stato_.EseguitoComandoManuale ||
         stato_.ArrivataRispostaComandoManuale)
         return;
-    const QString testo = vista_.TestoMessaggio();
-    vista_.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
+    const QString testo = vista_.messaggi.TestoMessaggio();
+    vista_.messaggi.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
 }
 
 // Waits until the serial input stops growing: six checks in a row that find

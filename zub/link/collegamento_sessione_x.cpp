@@ -68,8 +68,8 @@ void Collegamento::TmrLogin_Timer() {
     timer_.TmrLogin->setEnabled(false);
     if (!stato_.AttesaLOGIN) return;
     ZUB_TRACE(QStringLiteral(" >> TmrLogin_Timer : Login NON EFFETTUATA "));
-    vista_.Messaggio(QMessageBox::Warning, QString(), Msg(268));
-    vista_.ImpostaTestoMessaggio(QStringLiteral(" "));
+    vista_.finestra.Messaggio(IconaMessaggio::Avviso, QString(), Msg(268));
+    vista_.messaggi.ImpostaTestoMessaggio(QStringLiteral(" "));
     PremutoTastoOFFLine();
 }
 
@@ -84,10 +84,10 @@ void Collegamento::LoginVuoto() {
     }
     casella_.comandoTP = TP_CMD_INFO;
     timer_.tmrCMD->setEnabled(true);
-    vista_.VisibileImgVisMess(false);
-    vista_.VisibileImgAttesa(true);
-    const QString testo = vista_.TestoMessaggio();
-    vista_.ImpostaTestoMessaggio(testo.size() < 56 ? testo + u'>' : MessaggioConSpazi(123));
+    vista_.messaggi.VisibileImgVisMess(false);
+    vista_.messaggi.VisibileImgAttesa(true);
+    const QString testo = vista_.messaggi.TestoMessaggio();
+    vista_.messaggi.ImpostaTestoMessaggio(testo.size() < 56 ? testo + u'>' : MessaggioConSpazi(123));
 }
 
 void Collegamento::RispostaLogin(const MessaggioRx& m) {
@@ -97,16 +97,16 @@ void Collegamento::RispostaLogin(const MessaggioRx& m) {
         case 0:
             stato_.AggiornamentoImmagine = false;
             stato_.AttesaLOGIN = false;
-            vista_.VisibileImgInfo(true);
-            vista_.ImpostaTestoMessaggio(MessaggioConSpazi(134));
-            vista_.VisibileImgVisMess(false);
-            vista_.VisibileImgAttesa(false);
-            vista_.AbilitaTmrVisMes(true);
+            vista_.messaggi.VisibileImgInfo(true);
+            vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(134));
+            vista_.messaggi.VisibileImgVisMess(false);
+            vista_.messaggi.VisibileImgAttesa(false);
+            vista_.messaggi.AbilitaTmrVisMes(true);
             stato_.NumeroSessione = m(5);
             stato_.Dlogin = OKTAR_SET;
             console_->AbilitaTimer1sec(true);
-            vista_.AbilitaSSCommand(0, false);
-            vista_.AbilitaSSCommand(4, true);
+            vista_.barra.AbilitaSSCommand(0, false);
+            vista_.barra.AbilitaSSCommand(4, true);
             if (cliente.VisualizzaLog != 0) stato_.ReportDaAprire = true;
             console_->ImpostaTempoBloccoTastiera(1);
             if (ClienteStato().BloccoTastieraAttivo == 1) {
@@ -130,9 +130,9 @@ void Collegamento::RispostaLogin(const MessaggioRx& m) {
             break;
         case 2:
             if (m(5) == stato_.NumeroSessione) {
-                vista_.ImpostaTestoMessaggio(MessaggioConSpazi(39));
-                vista_.VisibileImgVisMess(true);
-                vista_.AbilitaTmrVisMes(true);
+                vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(39));
+                vista_.messaggi.VisibileImgVisMess(true);
+                vista_.messaggi.AbilitaTmrVisMes(true);
                 PremutoTastoOFFLine();
             }
             if (stato_.AttesaLOGIN) {
@@ -141,14 +141,14 @@ void Collegamento::RispostaLogin(const MessaggioRx& m) {
             }
             break;
         case 3:
-            vista_.ImpostaTestoMessaggio(MessaggioConSpazi(159));
-            vista_.VisibileImgVisMess(true);
+            vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(159));
+            vista_.messaggi.VisibileImgVisMess(true);
             PremutoTastoOFFLine();
             break;
         case 4:
-            vista_.ImpostaTestoMessaggio(MessaggioConSpazi(235));
-            vista_.VisibileImgVisMess(true);
-            vista_.VisibileImgAttesa(false);
+            vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(235));
+            vista_.messaggi.VisibileImgVisMess(true);
+            vista_.messaggi.VisibileImgAttesa(false);
             PremutoTastoOFFLine();
             break;
         default:
@@ -168,9 +168,9 @@ void Collegamento::FineConnessioneDaCentrale(bool inSessione) {
     stato_.AttesaLOGOUT = false;
     stato_.ContatoreInfoLogout = 0;
     ChiudiCollegamento();
-    vista_.AbilitaSSCommand(0, true);
-    vista_.AbilitaTmrVisMes(true);
-    if (ClienteStato().AccessoInstallatore) vista_.AbilitaSSCommand(1, true);
+    vista_.barra.AbilitaSSCommand(0, true);
+    vista_.messaggi.AbilitaTmrVisMes(true);
+    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     timer_.TmrScheduleX->setEnabled(false);
     timer_.TmrLogout->setEnabled(false);
     console_->AbilitaTimer1sec(false);
@@ -256,7 +256,8 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
                 if (!sessione || (codice == AGE_ERR_ACCEN && !Contiene(m, 9))) break;
                 const int numero = codice == AGE_ERR_ACCEN ? m(9) : casella_.ParametroComando + 1;
                 const int messaggio = codice == AGE_ERR_ESCLS ? 40 : codice == AGE_ERR_USCOC ? 41 : 42;
-                vista_.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + u' ' + QString::number(numero));
+                vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + u' ' +
+                                                      QString::number(numero));
                 stato_.RispostaNegativa = true;
                 stato_.ComandoNonEseguito = true;
                 break;
@@ -272,7 +273,7 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
 
 void Collegamento::ChiusuraHost_gest_x() {
     stato_.AggiornamentoImmagine = stato_.Aggiorna_Mappa;
-    if (vista_.FinestraNonNormale()) stato_.Aggiorna_Mappa = true;
+    if (vista_.finestra.FinestraNonNormale()) stato_.Aggiorna_Mappa = true;
     if (stato_.AttivaClearScreen) stato_.Aggiorna_Mappa = true;
     if (ClienteStato().UsoTCP) {
         QCoreApplication::processEvents();
@@ -284,12 +285,12 @@ void Collegamento::ChiusuraHost_gest_x() {
         if (stato_.ComandoNonEseguito) {
             if (stato_.RispostaNegativa) {
                 stato_.RispostaNegativa = false;
-                vista_.AbilitaTmrVisMes(true);
+                vista_.messaggi.AbilitaTmrVisMes(true);
             } else if (stato_.AttesaRispostaComandoManuale > 3) {
-                vista_.VisibileImgAttesa(false);
-                vista_.ImpostaTestoMessaggio(u' ' + Msg(128));
-                vista_.VisibileImgVisMess(true);
-                vista_.AbilitaTmrVisMes(true);
+                vista_.messaggi.VisibileImgAttesa(false);
+                vista_.messaggi.ImpostaTestoMessaggio(u' ' + Msg(128));
+                vista_.messaggi.VisibileImgVisMess(true);
+                vista_.messaggi.AbilitaTmrVisMes(true);
             }
             stato_.ComandoNonEseguito = false;
             stato_.EseguitoComandoManuale = false;
@@ -298,10 +299,10 @@ void Collegamento::ChiusuraHost_gest_x() {
             timer_.TmrNONEseguitoComandoManuale->setEnabled(false);
             timer_.TmrNONEseguitoComandoManuale->setInterval(kAttesaMappa);
             RiavviaPollX(0);
-            vista_.PuntatoreNormale();
+            vista_.finestra.PuntatoreNormale();
         } else {
             RiavviaPollX(0);
-            vista_.VisibileImgVisMess(false);
+            vista_.messaggi.VisibileImgVisMess(false);
         }
     } else if (stato_.EseguitoComandoManuale) {
         stato_.Aggiorna_Mappa = false;
@@ -310,19 +311,19 @@ void Collegamento::ChiusuraHost_gest_x() {
         stato_.ArrivataRispostaComandoManuale = false;
         stato_.AttesaRispostaComandoManuale = 0;
         timer_.TmrNONEseguitoComandoManuale->setEnabled(false);
-        vista_.ImpostaTestoMessaggio(QString());
-        vista_.VisibileImgAttesa(false);
-        vista_.PuntatoreNormale();
+        vista_.messaggi.ImpostaTestoMessaggio(QString());
+        vista_.messaggi.VisibileImgAttesa(false);
+        vista_.finestra.PuntatoreNormale();
         mappa_->AvviaTimer2();
     } else {
         if (stato_.Aggiorna_Mappa) {
             stato_.Aggiorna_Mappa = false;
             stato_.AggiornamentoImmagine = true;
-            vista_.PuntatoreNormale();
+            vista_.finestra.PuntatoreNormale();
             mappa_->AvviaTimer2();
         } else if (stato_.Premuto_ONLINE) {
             stato_.Premuto_ONLINE = false;
-            vista_.PuntatoreNormale();
+            vista_.finestra.PuntatoreNormale();
         }
         if (stato_.FineSchedulazioneASK) {
             stato_.InizioSchedulazioneASK = true;

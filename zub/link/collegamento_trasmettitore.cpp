@@ -75,8 +75,8 @@ void Collegamento::tmrSend_Timer() {
     }
 
     if (stato_.EseguitoComandoManuale && !stato_.RichiestaStatoInviata) {
-        vista_.ImpostaTestoMessaggio(MessaggioConSpazi(123));
-        vista_.VisibileImgAttesa(true);
+        vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(123));
+        vista_.messaggi.VisibileImgAttesa(true);
         timer_.TmrScheduleX->setInterval(1);
         timer_.TmrScheduleX->setEnabled(true);
     }

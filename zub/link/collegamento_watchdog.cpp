@@ -57,8 +57,8 @@ void Collegamento::ConnessionePersaX() {
     mappa_->SequenzaAutomatica(0);
     stato_.Dlogin = OKTAR_RST;
     stato_.ContatoreConnessione = 35;
-    vista_.VisibileImgVisMess(true);
-    vista_.ImpostaTestoMessaggio(Msg(39));
+    vista_.messaggi.VisibileImgVisMess(true);
+    vista_.messaggi.ImpostaTestoMessaggio(Msg(39));
     stato_.AttivaClearScreen = true;
     PremutoTastoOFFLine();
     if (m.AllarmeAudioDisconnessione == 1) {
@@ -84,12 +84,12 @@ void Collegamento::TmrLogout_Timer() {
     ChiudiCollegamento();
     timer_.tmrCMD->setEnabled(false);
     console_->AbilitaTimer1sec(false);
-    vista_.AbilitaSSCommand(0, true);
-    if (ClienteStato().AccessoInstallatore) vista_.AbilitaSSCommand(1, true);
+    vista_.barra.AbilitaSSCommand(0, true);
+    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     timer_.TmrScheduleX->setEnabled(false);
-    vista_.ImpostaTestoMessaggio(QStringLiteral(" "));
-    vista_.VisibileImgVisMess(false);
-    vista_.VisibileImgAttesa(false);
+    vista_.messaggi.ImpostaTestoMessaggio(QStringLiteral(" "));
+    vista_.messaggi.VisibileImgVisMess(false);
+    vista_.messaggi.VisibileImgAttesa(false);
 }
 
 void Collegamento::TmrRiconnessione_Timer() {

@@ -20,8 +20,13 @@
 
 namespace {
 
-class VistaMuta : public VistaLink {
+class VistaMuta : public VistaBarraComandi,
+                  public VistaRigaMessaggi,
+                  public VistaRigaConsole,
+                  public VistaPannelliStato,
+                  public VistaFinestra {
 public:
+    void InfoOffLineClassica() override {}
     void AbilitaSSCommand(int, bool) override {}
     bool SSCommandAbilitato(int) const override { return true; }
     void ColoreFacciaSSCommand0() override {}
@@ -34,7 +39,7 @@ public:
     void VisibileImgInfo(bool) override {}
     void AbilitaTmrVisMes(bool) override {}
     void PuntatoreNormale() override {}
-    void Messaggio(QMessageBox::Icon, const QString&, const QString&) override {}
+    void Messaggio(IconaMessaggio, const QString&, const QString&) override {}
     void ConsoleOnLine(bool) override {}
     void ConsoleOffLine() override {}
     void VisibiliComandiX(bool) override {}
@@ -101,7 +106,7 @@ int main(int argc, char** argv) {
     for (int s = 1; s <= 64; ++s) c.ElencoSettoriAbilitati[s] = uint8_t(s);
 
     VistaMuta vista;
-    Collegamento link(vista);
+    Collegamento link(VistaLink{vista, vista, vista, vista, vista});
     if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });
     // Looks at the peer's log five times a second, so the bench itself costs next to nothing.
     const auto attendi = [&](const std::function<bool()>& fatto, int ms) {

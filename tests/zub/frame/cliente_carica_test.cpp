@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QSettings>
 
+#include "common/prompt.h"
 #include "support/temp_program_folder.h"
 #include "vista_registro.h"
 #include "zub/frame/cliente_codec.h"
 #include "zub/frame/cliente_nuovo.h"
-#include "zub/frame/message_box.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/settori_abilitati.h"
 #include "zub/frame/sito_cliente.h"

@@ -4,12 +4,12 @@
 #include <random>
 
 #include "cliente_fixture.h"
+#include "common/prompt.h"
 #include "support/temp_program_folder.h"
 #include "vista_registro.h"
 #include "zub/frame/cliente_carica.h"
 #include "zub/frame/cliente_codec.h"
 #include "zub/frame/cliente_file.h"
-#include "zub/frame/message_box.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 

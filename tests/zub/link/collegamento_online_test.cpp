@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "banco_collegamento.h"
-#include "zub/frame/form_helpers.h"
+#include "zub/frame/nome_file_log.h"
 
 using namespace banco;
 

@@ -8,7 +8,7 @@
 
 #include "banco_collegamento.h"
 #include "panel_peer/free_port.h"
-#include "zub/frame/form_helpers.h"
+#include "zub/frame/nome_file_log.h"
 
 using namespace banco;
 using panel_peer::Fault;

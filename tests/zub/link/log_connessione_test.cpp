@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "support/temp_program_folder.h"
-#include "zub/frame/form_helpers.h"
+#include "zub/frame/nome_file_log.h"
 
 namespace {
 const QString kReport = "CLIENTE/C123456/Report";

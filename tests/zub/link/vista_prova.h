@@ -1,15 +1,21 @@
 #pragma once
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <span>
 
+#include "common/prompt.h"
 #include "zub/link/vista_link.h"
 
 // The window as the link leaves it.
-class VistaProva : public VistaLink {
+class VistaProva : public VistaBarraComandi,
+                   public VistaRigaMessaggi,
+                   public VistaRigaConsole,
+                   public VistaPannelliStato,
+                   public VistaFinestra {
 public:
+    operator VistaLink() { return {*this, *this, *this, *this, *this}; }
+
     void AbilitaSSCommand(int i, bool on) override { ssCommand[i] = on; }
     bool SSCommandAbilitato(int i) const override { return ssCommand[i]; }
     void ColoreFacciaSSCommand0() override {}
@@ -25,7 +31,7 @@ public:
     void VisibileImgInfo(bool v) override { imgInfo = v; }
     void AbilitaTmrVisMes(bool on) override { tmrVisMes = on; }
     void PuntatoreNormale() override {}
-    void Messaggio(QMessageBox::Icon, const QString& titolo, const QString& testo) override {
+    void Messaggio(IconaMessaggio, const QString& titolo, const QString& testo) override {
         riquadri << testo;
         titoli << titolo;
     }

@@ -1,0 +1,12 @@
+#include "controlla_range_campo.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+bool Controlla_Range(QLineEdit* campo, int minimo, int massimo) {
+    if (!campo) return false;
+    const EsitoRange esito = ControllaRangeTesto(campo->text(), minimo, massimo);
+    campo->setText(esito.testo);
+    if (!esito.inRange) QApplication::beep();
+    return esito.inRange;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// A fresh program folder with the real language files and customers written
+// through the customer codec, and main windows started on it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "common/ui/message_box.h"
+#include "support/temp_program_folder.h"
+#include "zub/frame/avvio_stato.h"
+#include "zub/frame/cartella_cliente.h"
+#include "zub/frame/cliente_file.h"
+#include "zub/frame/cliente_nuovo.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/form3.h"
+#include "zub/frame/zub_timer.h"
+
+inline constexpr const char* kCliente = "123456";
+inline constexpr const char* kCodiceUtente = "111111";
+inline constexpr const char* kCodiceInstallatore = "999999";
+
+class Form1Fixture : public ::testing::Test {
+protected:
+    TempProgramFolder dir;
+    std::unique_ptr<Form1> form;
+
+    void SetUp() override {
+        Azzera();
+        TempoZub::UsaTempoManuale(true);
+        RisposteTest::Attiva();
+        QDir().mkpath(dir.file("Lingua"));
+        for (const char* lingua : {"it_zub.txt", "en_zub.txt"})
+            QFile::copy(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/") + QLatin1String(lingua),
+                        dir.file(QStringLiteral("Lingua/") + QLatin1String(lingua)));
+    }
+    void TearDown() override {
+        form.reset();
+        for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
+        QApplication::processEvents();
+        TempoZub::UsaTempoManuale(false);
+        Azzera();
+    }
+    static void Azzera() {
+        RisposteTest::Azzera();
+        Zub() = StatoZub();
+        Cliente() = SitoCliente();
+        ClienteStato() = StatoCliente();
+        Avvio() = StatoAvvio();
+        TestiZub().Svuota();
+    }
+
+    static SitoCliente Sito(const char* risoluzione = "1024x768", int tipoLink = 1, int numMappe = 1) {
+        SitoCliente s;
+        Imposta_Default_Cliente(s, kCodiceUtente, kCodiceInstallatore);
+        s.MappaCliente.Risoluzione = QString::fromLatin1(risoluzione);
+        s.MappaCliente.TipoLink = static_cast<std::uint8_t>(tipoLink);
+        s.MappaCliente.NumMappe = static_cast<std::uint8_t>(numMappe);
+        return s;
+    }
+    void ScriviCliente(const SitoCliente& sito, const char* numero = kCliente) {
+        ASSERT_TRUE(CreaCartellaCliente(QString::fromLatin1(numero)).ok);
+        ASSERT_TRUE(ScriviFileCliente(FileCliente(QString::fromLatin1(numero)), sito).ok);
+    }
+    static QString Riga(const char* codice, const QString& altro = {}) {
+        return QStringLiteral("-f%1 -a%2 %3")
+            .arg(QLatin1String(kCliente), QLatin1String(codice), altro)
+            .trimmed();
+    }
+    EsitoAvvio Avvia(const QString& riga, VersioneZub versione = {5, 0, 6512}) {
+        form = std::make_unique<Form1>(versione, riga);
+        return form->Load();
+    }
+    // Runs fn once the next modal loop (Form3) has started.
+    static void Poi(std::function<void()> fn) { QTimer::singleShot(0, qApp, std::move(fn)); }
+    static Form3* DialogoAperto() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Form3*>(w); d && d->isVisible()) return d;
+        return nullptr;
+    }
+    // Fills Form3 for a new customer and confirms it.
+    static void NuovoClienteInForm3(const char* numero = kCliente) {
+        Form3* d = DialogoAperto();
+        ASSERT_NE(d, nullptr);
+        TempoZub::Avanza(3000);
+        d->SSNuovo_Click();
+        d->findChild<QLineEdit*>("txtFileCliente")->setText(QString::fromLatin1(numero));
+        d->findChild<QLineEdit*>("txtAccount")->setText(kCodiceInstallatore);
+        d->findChild<QLineEdit*>("txtAccountVerify")->setText(kCodiceInstallatore);
+        d->cmdOK_Click();
+    }
+
+    template <class T = QWidget>
+    T* W(const QString& nome) const {
+        T* w = form->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    static QStringList Messaggi() { return RisposteTest::Mostrati(); }
+};

@@ -1,0 +1,135 @@
+// The start-up of zub: every step runs on its own, a failing one is skipped.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/ui/message_box.h"
+#include "zub/frame/avvio_attesa.h"
+#include "zub/frame/avvio_cartelle.h"
+#include "zub/frame/avvio_stato.h"
+#include "zub/frame/cliente_carica.h"
+#include "zub/frame/impostazioni_zub.h"
+#include "zub/frame/istanza_unica.h"
+#include "zub/frame/layout_twip.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/zub_timer.h"
+
+namespace {
+void Traccia(const QString& testo) { ZUB_TRACE(QStringLiteral(" >> Form1.Load : ") + testo); }
+}  // namespace
+
+EsitoAvvio Form1::Load() {
+    StatoAvvio& avvio = Avvio();
+    StatoZub& zub = Zub();
+    avvio.CaricamentoInCorso = true;
+    zub.ModoManager = false;
+    ParametriRigaComando(rigaComando_, zub);
+    ZUB_TRACE(QStringLiteral(" >> ParametriRigaComando : cliente ") + zub.NumCliente +
+              QStringLiteral(" lingua ") + zub.CodiceLingua +
+              (zub.ModoManager ? QStringLiteral(" manager") : QString()));
+    Carica_Lingua_Zub();
+    Imposta_Testi_Form();
+    if (zub.ModoManager) CreaCartellaInfoZub();
+    EtichettaVersione = ::EtichettaVersione(versione_);
+
+    Carica_Cliente(*this);
+    if (terminato_) return EsitoAvvio::Terminato;
+    const bool caricato = ClienteStato().ClienteCaricato;
+    avvio.ModelloCentrale = static_cast<std::uint8_t>(ImpostazioniZub::ModelloCentrale());
+
+    // Every copy registers, so a copy that must run alone sees the manager's too.
+    istanza_->Registra();
+    if (!zub.DebugAttivo && !zub.ModoManager && istanza_->AltraIstanzaPrima()) {
+        Traccia(QStringLiteral("altra istanza in esecuzione"));
+        MostraMessaggio(this, QMessageBox::Information, QStringLiteral("Zub"), Msg(10));
+        TerminaProgramma();
+        return EsitoAvvio::Terminato;
+    }
+
+    Imposta_Risoluzione();
+    if (terminato_) return EsitoAvvio::Terminato;
+    Impostazione_Voce();
+
+    if (!caricato) {
+        SSCommand[1]->setEnabled(true);
+        SSCommand[2]->setEnabled(false);
+    }
+    const bool protocolloX = Cliente().MappaCliente.TipoLink != 0;
+    AccPE->setVisible(protocolloX);
+    cmdMEM->setVisible(protocolloX);
+    NumMem->setVisible(protocolloX);
+
+    QString titolo =
+        zub.ModoManager ? QStringLiteral("C") + zub.NumCliente : QStringLiteral("Zub ") + EtichettaVersione;
+    SSPanel3->show();
+    CMDUscite->show();
+    SSCommand[5]->setEnabled(true);
+    SSPanel1->setText(QString());
+    // The version information carries no comment text.
+    if (zub.DebugAttivo) titolo += QStringLiteral(" << !!! DEBUG !!! >> C") + zub.NumCliente;
+    setWindowTitle(titolo);
+
+    collegamento_.AzzeraStatoRicezione();
+    StatoOffLine();
+    Report_Aperto = false;
+    for (int i = 1; i < int(Mappa.size()); ++i) ImpostaColoreSfondo(Mappa[i], ColoreVB(kColoreSfondoForm));
+
+    if (caricato) {
+        avvio.PosizioneInizialeFinestraLeft = TwipDaPixel(x());
+        avvio.PosizioneInizialeFinestraTop = TwipDaPixel(y());
+        Timer2->setEnabled(true);
+        CMDMappe->click();
+        ModalitaPosizionamento = false;
+        ResetAllarmi->setEnabled(Cliente().MappaCliente.RST_STOP_ALLARMI == 1);
+        if (Cliente().MappaCliente.LogonAutomatico == 1) {
+            // The connection starts before the window is first shown.
+            AttesaSenzaEventi(2000);
+            SSCommand[0]->click();
+        }
+        if (zub.ModoManager) {
+            ControlloManagerSospeso = true;
+            TmrControlloForm->setEnabled(true);
+            StatoLinkManager = QStringLiteral("-L0");
+            StatoAllarmeManager = QStringLiteral("-A0");
+            StatoZoneManager = QStringLiteral("-Z0");
+            StatoSettoriManager = QStringLiteral("-S");
+            TmrDatiManager->setEnabled(true);
+        }
+    }
+
+    CreaCartelleAvi(zub.NumCliente);
+    AggiornaFileEmailAvi();
+    avvio.DimensioniFinestraAltezza = AltezzaTwips();
+    avvio.DimensioniFinestraLarghezza = LarghezzaTwips();
+    avvio.CaricamentoInCorso = false;
+    Traccia(QStringLiteral("FINE"));
+    return EsitoAvvio::Avviato;
+}
+
+// Every command control off line, as after a link that went down.
+void Form1::StatoOffLine() {
+    ImpostaColoreSfondo(CMDMappe, ColoreVB(kColoreTabAttivo));
+    SSCommand[0]->setEnabled(true);
+    SSCommand[4]->setEnabled(false);
+    SSCommand[2]->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmdSblocco, txtAccount, cmdblocco, Cmdrefresh, ResetAllarmi, cmdMEM, NumMem, EscRecZona, NumZona,
+             AttDisOC, NumOC, AccON, AccHO, AccAR, AccPE, AccOFF, NumSett})
+        w->setEnabled(false);
+    ssTastierino->hide();
+    Image1->hide();
+    SSPnMappe->show();
+    for (QLabel* pagina : {SSPnStatoSettori, SSPnUscite, SSPnInfo, SSPnConfig}) pagina->hide();
+}
+
+void Form1::AggiornaFileEmailAvi() {
+    CartellaFileEmailAvi = CartellaAviMail(Zub().NumCliente);
+    FileEmailAvi->clear();
+    if (CartellaFileEmailAvi.isEmpty()) return;
+    FileEmailAvi->addItems(QDir(CartellaFileEmailAvi).entryList(QDir::Files, QDir::Name));
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "zub/link/vista_link.h"
+
+class ClassicLinkPaths;
+class Collegamento;
+
+// The panel link as the main window owns it: the link and what is built beside it.
+class LinkFinestra {
+public:
+    explicit LinkFinestra(VistaLink vista);
+    ~LinkFinestra();
+    LinkFinestra(const LinkFinestra&) = delete;
+    LinkFinestra& operator=(const LinkFinestra&) = delete;
+
+    Collegamento& Link() { return *link_; }
+
+    // The receive machine and the mailbox start clean.
+    void AzzeraStatoRicezione();
+
+private:
+    std::unique_ptr<Collegamento> link_;
+    std::unique_ptr<ClassicLinkPaths> classico_;
+};
