@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/argomenti.h"
+#include "common/nomi_validi.h"
 #include "common/program_folder.h"
 #include "common/testo.h"
 
@@ -51,7 +52,8 @@ void ParametriRigaComando() {
 bool Carica_Lingua_Zub() {
     const QString percorso =
         PercorsoLingua(CartellaProgramma(), Zub().CodiceLingua, QStringLiteral("_zub.txt"));
-    const bool letto = Carica_Lingua(percorso, TestiZub());
+    // A code that could lead out of the language folder counts as a missing file.
+    const bool letto = CodiceLinguaValido(Zub().CodiceLingua) && Carica_Lingua(percorso, TestiZub());
     ZUB_TRACE(QStringLiteral(" >> Carica_Lingua : ") + percorso +
               (letto ? QStringLiteral(" letto") : QStringLiteral(" non trovato")));
     return letto;
