@@ -6,6 +6,9 @@
 
 #include "common/nomi_validi.h"
 #include "common/program_folder.h"
+#include "zub/frame/istanza_unica.h"
+#include "zub/frame/messaggi_cliente.h"
+#include "zub/frame/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +42,9 @@ QString CartellaDisegni(const QString& numero) {
 
 EsitoCartella EliminaCartellaCliente(const QString& numero) {
     if (!NumeroClienteValido(numero)) return NumeroRifiutato(numero);
+    // Never under a running copy: it would lose its customer file and maps.
+    if (IstanzaUnica::ClienteInUso(numero))
+        return {false, CartellaCliente(numero) + u'\n' + Msg(kMsgClienteInUso)};
     const fs::path cartella = Percorso(CartellaCliente(numero));
     std::error_code ec;
     const fs::file_status stato = fs::symlink_status(cartella, ec);

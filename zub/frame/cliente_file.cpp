@@ -1,10 +1,30 @@
 #include "cliente_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "zub/frame/cliente_codec.h"
+#include "zub/frame/istanza_unica.h"
+
+namespace {
+
+void RimuoviTemporaneiOrfani(const QString& percorso) {
+    const QFileInfo info(percorso);
+    if (IstanzaUnica::ClienteInUso(info.completeBaseName())) return;
+    // The save's own pattern only: the file name, a dot and six letters or digits.
+    const QRegularExpression temporaneo(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                                        QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    QDir cartella = info.dir();
+    for (const QFileInfo& f : cartella.entryInfoList({info.fileName() + QStringLiteral(".*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!f.isSymLink() && temporaneo.match(f.fileName()).hasMatch()) cartella.remove(f.fileName());
+    }
+}
+
+}  // namespace
 
 EsitoFileCliente LeggiFileCliente(const QString& percorso, SitoCliente& sito) {
     EsitoFileCliente esito;
@@ -17,6 +37,7 @@ EsitoFileCliente LeggiFileCliente(const QString& percorso, SitoCliente& sito) {
         esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
         return esito;
     }
+    RimuoviTemporaneiOrfani(percorso);
     esito.lunghezza = file.size();
     sito = SitoCliente();
     esito.completo = LeggiSitoCliente(file, sito);
@@ -38,6 +59,7 @@ EsitoFileCliente ScriviFileCliente(const QString& percorso, const SitoCliente& s
             QStringLiteral("%1: %2").arg(percorso, QStringLiteral("Permission denied (read-only file)"));
         return esito;
     }
+    RimuoviTemporaneiOrfani(percorso);
     const QByteArray dati = ScriviSitoCliente(sito);
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly)) {

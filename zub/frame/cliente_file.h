@@ -11,6 +11,10 @@ struct EsitoFileCliente {
     bool completo = true;  // the file held all nine blocks
 };
 
+// Both remove what saves killed half-way left beside the file (temporaries
+// "<name>.XXXXXX", on file systems without unnamed temporaries), unless another
+// running copy holds the customer and may be saving it.
+
 // Clears the site and reads the file into it. A missing or unreadable file is
 // a failure; a file that ends early still reads (the rest stays zero or empty).
 EsitoFileCliente LeggiFileCliente(const QString& percorso, SitoCliente& sito);

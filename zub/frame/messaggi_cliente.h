@@ -7,6 +7,7 @@ constexpr int kMsgCodiciInizialiNonValidi = 281;  // zub.ini codes are not six d
 constexpr int kMsgEliminazioneNonRiuscita = 282;  // old customer folder not deleted
 constexpr int kMsgCreazioneNonRiuscita = 283;     // new customer folder not created
 constexpr int kMsgSalvataggioNonRiuscito = 284;   // customer file not saved
+constexpr int kMsgClienteInUso = 287;             // another running copy holds the customer
 
 // Shown when the access code matches neither code of the customer.
 inline constexpr const char* kTestoCodiceNonValido = "ACCOUNT CODE NON VALIDO !";

@@ -141,4 +141,54 @@ TEST_F(ZubInParallelo, CopyThatDiedDoesNotBlockTheNextOne) {
     EXPECT_FALSE(QFile::exists(dir.file("nuovo.log")));
 }
 
+// A customer that a running copy holds is neither deleted nor tidied under it.
+TEST_F(ZubInParallelo, ACustomerHeldByARunningCopyIsNotDeleted) {
+    QProcess& manager = Avvia({"-h11"}, "manager.log");
+    ASSERT_TRUE(AttendiRegistrati(1));
+    EXPECT_TRUE(IstanzaUnica::ClienteInUso("123456"));
+    EXPECT_FALSE(IstanzaUnica::ClienteInUso("654321"));
+
+    const EsitoCartella rifiutata = EliminaCartellaCliente("123456");
+    EXPECT_FALSE(rifiutata.ok);
+    EXPECT_TRUE(QFile::exists(FileCliente("123456")));
+
+    manager.kill();
+    ASSERT_TRUE(manager.waitForFinished(10000));
+    EXPECT_FALSE(IstanzaUnica::ClienteInUso("123456"));
+    EXPECT_TRUE(EliminaCartellaCliente("123456").ok);
+    EXPECT_FALSE(QFile::exists(CartellaCliente("123456")));
+}
+
+// Saves killed half-way leave "<name>.XXXXXX" beside the file; the next load or
+// save removes them, but not while another copy holds the customer.
+TEST_F(ZubInParallelo, LeftOverTemporariesGoAtTheNextLoadOrSave) {
+    const QString cartella = CartellaCliente("123456");
+    const QStringList temporanei{"123456.zub.AbC123", "123456.zub.qwerty"};
+    const QStringList altri{"123456.zub.bak", "123456.zub.AbC1234", "654321.zub.AbC123", "123456.zubXAbC123"};
+    const auto Lascia = [&] {
+        for (const QString& nome : temporanei + altri) dir.write("CLIENTE/C123456/" + nome, "resto");
+    };
+    const auto Presenti = [&] {
+        return QDir(cartella).entryList({"*.zub*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    QStringList restano = altri + QStringList{"123456.zub"};
+    restano.sort();
+
+    QProcess& manager = Avvia({"-h11"}, "manager.log");
+    ASSERT_TRUE(AttendiRegistrati(1));
+    Lascia();
+    SitoCliente sito;
+    ASSERT_TRUE(LeggiFileCliente(FileCliente("123456"), sito).ok);
+    ASSERT_TRUE(ScriviFileCliente(FileCliente("123456"), sito).ok);
+    EXPECT_EQ(Presenti().size(), restano.size() + temporanei.size());
+
+    manager.kill();
+    ASSERT_TRUE(manager.waitForFinished(10000));
+    ASSERT_TRUE(LeggiFileCliente(FileCliente("123456"), sito).ok);
+    EXPECT_EQ(Presenti(), restano);
+    Lascia();
+    ASSERT_TRUE(ScriviFileCliente(FileCliente("123456"), sito).ok);
+    EXPECT_EQ(Presenti(), restano);
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ EsitoAvvio Form1::Load() {
     avvio.ModelloCentrale = static_cast<std::uint8_t>(ImpostazioniZub::ModelloCentrale());
 
     // Every copy registers, so a copy that must run alone sees the manager's too.
-    istanza_->Registra();
+    istanza_->Registra(zub.NumCliente);
     if (!zub.DebugAttivo && !zub.ModoManager && istanza_->AltraIstanzaPrima()) {
         Traccia(QStringLiteral("altra istanza in esecuzione"));
         MostraMessaggio(this, QMessageBox::Information, QStringLiteral("Zub"), Msg(10));
