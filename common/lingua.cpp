@@ -44,7 +44,11 @@ bool Carica_Lingua(const QString& percorso, TestiLingua& tabella, const VoceLing
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray dati = file.readAll();
     file.close();
+    Carica_Lingua_Testo(dati, tabella, suVoce);
+    return true;
+}
 
+void Carica_Lingua_Testo(const QByteArray& dati, TestiLingua& tabella, const VoceLinguaLetta& suVoce) {
     // Lines end in CR LF; a lone CR or LF ends a line too.
     qsizetype inizio = 0;
     const qsizetype n = dati.size();
@@ -60,5 +64,4 @@ bool Carica_Lingua(const QString& percorso, TestiLingua& tabella, const VoceLing
         if (fine < n && dati[fine] == '\r' && fine + 1 < n && dati[fine + 1] == '\n') ++fine;
         inizio = fine + 1;
     }
-    return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -28,6 +29,8 @@ using VoceLinguaLetta = std::function<void(int numero, const QString& testo)>;
 // Fills the table from a language file (code page 1252). Returns false when
 // the file cannot be opened; the table is then left as it was.
 bool Carica_Lingua(const QString& percorso, TestiLingua& tabella, const VoceLinguaLetta& suVoce = {});
+// The same from the bytes of a language file.
+void Carica_Lingua_Testo(const QByteArray& dati, TestiLingua& tabella, const VoceLinguaLetta& suVoce = {});
 
 // One line of a language file: the message number and text it carries, or
 // nothing when the line carries no message for a table of that size.

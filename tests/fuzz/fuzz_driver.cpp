@@ -1,8 +1,12 @@
 // Runs a fuzz target where libFuzzer is not available: over the files named on
 // the command line (to replay a crash), or over seeded random inputs, each one
-// either fresh or a mutation of the one before. Options as libFuzzer's:
-// -seed=N, -runs=N, -max_total_time=S, -max_len=N.
+// either fresh, a file of the corpus folders named on the command line, or a
+// mutation of the one before. Options as libFuzzer's: -seed=N, -runs=N,
+// -max_total_time=S, -max_len=N. A target's LLVMFuzzerInitialize runs first,
+// as under libFuzzer (it may write the seed corpus).
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +22,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*)(void));
 
 namespace {
@@ -49,6 +54,26 @@ long Option(int argc, char** argv, const char* name, long fallback) {
     return fallback;
 }
 
+bool IsDirectory(const char* path) {
+    struct stat s {};
+    return ::stat(path, &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void ReadCorpus(const char* folder, std::vector<std::vector<uint8_t>>& corpus) {
+    DIR* d = ::opendir(folder);
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string path = std::string(folder) + '/' + e->d_name;
+        if (e->d_name[0] != '.' && !IsDirectory(path.c_str())) corpus.push_back(ReadFile(path));
+    }
+    ::closedir(d);
+}
+
 void Mutate(std::vector<uint8_t>& v, std::mt19937& rng, std::size_t maxLen) {
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) {
@@ -78,12 +103,17 @@ int main(int argc, char** argv) {
     for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, OnSignal);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SaveInput);
 
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     bool files = false;
+    std::vector<std::vector<uint8_t>> corpus;
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') continue;
+        if (IsDirectory(argv[i])) {
+            ReadCorpus(argv[i], corpus);
+            continue;
+        }
         files = true;
-        std::ifstream in(argv[i], std::ios::binary);
-        g_input.assign(std::istreambuf_iterator<char>(in), {});
+        g_input = ReadFile(argv[i]);
         LLVMFuzzerTestOneInput(g_input.data(), g_input.size());
         std::printf("fuzz driver: ran %s\n", argv[i]);
     }
@@ -100,7 +130,9 @@ int main(int argc, char** argv) {
         if (seconds > 0 && (n & 63) == 0 &&
             std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
             break;
-        if (g_input.empty() || rng() % 3 == 0) {
+        if (!corpus.empty() && rng() % 4 == 0) {
+            g_input = corpus[rng() % corpus.size()];
+        } else if (g_input.empty() || rng() % 3 == 0) {
             // mostly short inputs, now and then a long one
             const std::size_t len = std::min<std::size_t>(maxLen, rng() % (std::size_t{1} << (rng() % 13)));
             g_input.resize(len);
