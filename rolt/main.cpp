@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     const StatoRolt stato = ParametriRigaComando(RigaComandoDaArgv(argc, argv));
     TestiLingua testi(kMessaggiRolt);
     if (const auto errore = Form1_Load(stato, CartellaProgramma(), testi)) {
-        Mostra_Errore(argc, argv, *errore);
+        Mostra_Errore(argc, argv, stato.CodiceLingua, *errore);
         return 1;
     }
     return 0;

@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "common/ui/traduzioni_qt.h"
+
 QString TestoErrore(const ErroreFile& errore) {
     return QStringLiteral("Errore ") + QString::number(errore.numero) + QStringLiteral(" : ") +
            errore.descrizione + u'\n' + errore.percorso;
 }
 
-void Mostra_Errore(int argc, char* argv[], const ErroreFile& errore) {
+void Mostra_Errore(int argc, char* argv[], const QString& codiceLingua, const ErroreFile& errore) {
     const QString testo = TestoErrore(errore);
     if (qEnvironmentVariableIsSet("ZUB_MESSAGE_BOX_STDERR")) {
         const QByteArray riga = testo.toLocal8Bit() + '\n';
@@ -18,6 +20,7 @@ void Mostra_Errore(int argc, char* argv[], const ErroreFile& errore) {
     }
     // Only a failing run needs the display.
     QApplication app(argc, argv);
+    InstallaTraduzioniQt(codiceLingua);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Rolt"), testo, QMessageBox::Ok);
     box.exec();
 }
