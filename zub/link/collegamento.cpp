@@ -5,8 +5,6 @@
 #include "zub/frame/zub_timer.h"
 #include "zub/link/percorsi_classici.h"
 #include "zub/link/serial_control.h"
-#include "zub/link/servizi_console_minimi.h"
-#include "zub/link/servizi_mappa_minimi.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/vista_link.h"
 
@@ -17,10 +15,8 @@ Collegamento::Collegamento(VistaLink vista, QObject* parent)
       ricezione_(Protocollo_X),
       pdq_(new SerialControl(this)),
       tcp1_(new SocketControl(this)),
-      mappaMinima_(std::make_unique<ServiziMappaMinimi>(*this)),
-      consoleMinima_(std::make_unique<ServiziConsoleMinimi>(*this)),
-      mappa_(mappaMinima_.get()),
-      console_(consoleMinima_.get()) {
+      mappa_(&mappaNulla_),
+      console_(&consoleNulla_) {
     pdq_->setObjectName(QStringLiteral("PDQ"));
     tcp1_->setObjectName(QStringLiteral("Tcp1"));
     connect(timer_.tmrCMD, &ZubTimer::timeout, this, &Collegamento::tmrCMD_Timer);
@@ -41,11 +37,11 @@ Collegamento::Collegamento(VistaLink vista, QObject* parent)
 Collegamento::~Collegamento() = default;
 
 void Collegamento::ImpostaServiziMappa(ServiziMappaLink* servizi) {
-    mappa_ = servizi ? servizi : mappaMinima_.get();
+    mappa_ = servizi ? servizi : &mappaNulla_;
 }
 
 void Collegamento::ImpostaServiziConsole(ServiziConsoleLink* servizi) {
-    console_ = servizi ? servizi : consoleMinima_.get();
+    console_ = servizi ? servizi : &consoleNulla_;
 }
 
 void Collegamento::ImpostaPercorsiClassici(PercorsiClassici* percorsi) { classico_ = percorsi; }

@@ -8,6 +8,8 @@
 
 #include "zub/link/casella_richieste.h"
 #include "zub/link/ricezione_zb.h"
+#include "zub/link/servizi_console_nulli.h"
+#include "zub/link/servizi_mappa_nulli.h"
 #include "zub/link/stato_link.h"
 #include "zub/link/stato_sistema_x.h"
 #include "zub/link/stato_tabelle.h"
@@ -41,7 +43,7 @@ public:
     explicit Collegamento(VistaLink vista, QObject* parent = nullptr);
     ~Collegamento() override;
 
-    // Seams; nullptr puts the minimal stand-in back. The objects stay the caller's.
+    // Seams; nullptr puts the do-nothing default back. The objects stay the caller's.
     void ImpostaServiziMappa(ServiziMappaLink* servizi);
     void ImpostaServiziConsole(ServiziConsoleLink* servizi);
     void ImpostaPercorsiClassici(PercorsiClassici* percorsi);
@@ -138,8 +140,8 @@ private:
     VersioneProtocolloX versione_;
     SerialControl* pdq_;
     SocketControl* tcp1_;
-    std::unique_ptr<ServiziMappaLink> mappaMinima_;
-    std::unique_ptr<ServiziConsoleLink> consoleMinima_;
+    ServiziMappaNulli mappaNulla_;
+    ServiziConsoleNulli consoleNulla_;
     ServiziMappaLink* mappa_;
     ServiziConsoleLink* console_;
     PercorsiClassici* classico_ = nullptr;

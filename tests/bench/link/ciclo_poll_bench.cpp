@@ -13,10 +13,12 @@
 #include <string>
 
 #include "panel_peer/panel_peer.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/vista_link.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
 
     VistaMuta vista;
     Collegamento link(VistaLink{vista, vista, vista, vista, vista});
+    ServiziMappaMinimi mappa(link);
+    ServiziConsoleMinimi console(link);
+    link.ImpostaServiziMappa(&mappa);
+    link.ImpostaServiziConsole(&console);
     if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });
     // Looks at the peer's log five times a second, so the bench itself costs next to nothing.
     const auto attendi = [&](const std::function<bool()>& fatto, int ms) {

@@ -19,14 +19,14 @@
 #include "panel_peer/panel_peer.h"
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
-#include "zub/link/servizi_console_minimi.h"
-#include "zub/link/servizi_mappa_minimi.h"
 #include "zub/link/socket_control.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 namespace banco {
 
@@ -84,6 +84,10 @@ public:
         ClienteX();
         cartella.write(QStringLiteral("CLIENTE/C123456/Report/.keep"), {});
         link = std::make_unique<Collegamento>(vista);
+        mappa_ = std::make_unique<ServiziMappaMinimi>(*link);
+        console_ = std::make_unique<ServiziConsoleMinimi>(*link);
+        link->ImpostaServiziMappa(mappa_.get());
+        link->ImpostaServiziConsole(console_.get());
         link->ImpostaAttesa([this](int ms) {
             attese.push_back(ms);
             debito_ += ms;
@@ -91,6 +95,10 @@ public:
         });
     }
     ~Banco() {
+        link->ImpostaServiziConsole(nullptr);
+        link->ImpostaServiziMappa(nullptr);
+        console_.reset();
+        mappa_.reset();
         link.reset();
         peer.stop();
         TempoZub::UsaTempoManuale(false);
@@ -123,8 +131,8 @@ public:
     }
 
     StatoLink& stato() { return link->Stato(); }
-    ServiziConsoleMinimi& console() { return dynamic_cast<ServiziConsoleMinimi&>(link->Console()); }
-    ServiziMappaMinimi& mappa() { return dynamic_cast<ServiziMappaMinimi&>(link->Mappa()); }
+    ServiziConsoleMinimi& console() { return *console_; }
+    ServiziMappaMinimi& mappa() { return *mappa_; }
     TimerLink& timer() { return link->Timer(); }
 
     // Lets the link run until done() holds or ms milliseconds of link time have
@@ -202,6 +210,8 @@ public:
     panel_peer::PanelPeer peer;
     VistaProva vista;
     std::unique_ptr<Collegamento> link;
+    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<int> attese;  // every wait the link asked for, in ms
 
 private:

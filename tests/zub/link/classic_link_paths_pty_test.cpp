@@ -18,12 +18,14 @@
 #include "peer_classico.h"
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 namespace {
 
@@ -69,6 +71,10 @@ protected:
 
         link_ = std::make_unique<Collegamento>(vista_);
         classico_ = std::make_unique<ClassicLinkPaths>(*link_);
+        mappa_ = std::make_unique<ServiziMappaMinimi>(*link_);
+        console_ = std::make_unique<ServiziConsoleMinimi>(*link_);
+        link_->ImpostaServiziMappa(mappa_.get());
+        link_->ImpostaServiziConsole(console_.get());
         // The waits keep their order, a tenth as long.
         link_->ImpostaAttesa([this](int ms) {
             attese_.push_back({ms, link_->PDQ().isOpen()});
@@ -76,6 +82,10 @@ protected:
         });
     }
     void TearDown() override {
+        link_->ImpostaServiziConsole(nullptr);
+        link_->ImpostaServiziMappa(nullptr);
+        console_.reset();
+        mappa_.reset();
         classico_.reset();
         link_.reset();
         peer_.stop();
@@ -121,6 +131,8 @@ protected:
     VistaProva vista_;
     std::unique_ptr<Collegamento> link_;
     std::unique_ptr<ClassicLinkPaths> classico_;
+    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<Attesa> attese_;
 };
 

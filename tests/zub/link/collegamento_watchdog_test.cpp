@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "banco_collegamento.h"
-#include "zub/link/suono_allarme.h"
+#include "zub/console/suono_allarme.h"
 
 using namespace banco;
 using panel_peer::Fault;

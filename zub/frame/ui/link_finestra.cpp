@@ -1,13 +1,25 @@
 #include "link_finestra.h"
 
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 LinkFinestra::LinkFinestra(VistaLink vista)
-    : link_(std::make_unique<Collegamento>(vista)), classico_(std::make_unique<ClassicLinkPaths>(*link_)) {}
+    : link_(std::make_unique<Collegamento>(vista)),
+      classico_(std::make_unique<ClassicLinkPaths>(*link_)),
+      mappa_(std::make_unique<ServiziMappaMinimi>(*link_)),
+      console_(std::make_unique<ServiziConsoleMinimi>(*link_)) {
+    link_->ImpostaServiziMappa(mappa_.get());
+    link_->ImpostaServiziConsole(console_.get());
+}
 
 LinkFinestra::~LinkFinestra() {
-    // The classic paths leave the link before it goes.
+    // What stands beside the link leaves it before it goes.
+    link_->ImpostaServiziConsole(nullptr);
+    link_->ImpostaServiziMappa(nullptr);
+    console_.reset();
+    mappa_.reset();
     classico_.reset();
 }
 

@@ -5,6 +5,8 @@
 
 class ClassicLinkPaths;
 class Collegamento;
+class ServiziConsoleMinimi;
+class ServiziMappaMinimi;
 
 // The panel link as the main window owns it: the link and what is built beside it.
 class LinkFinestra {
@@ -22,4 +24,6 @@ public:
 private:
     std::unique_ptr<Collegamento> link_;
     std::unique_ptr<ClassicLinkPaths> classico_;
+    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<ServiziConsoleMinimi> console_;
 };

@@ -1,4 +1,4 @@
-#include "zub/link/servizi_mappa_minimi.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "zub/link/servizi_console_minimi.h"
+#include "zub/console/servizi_console_minimi.h"
 
+#include "zub/console/suono_allarme.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
-#include "zub/link/suono_allarme.h"
 
 ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, QObject* parent)
     : QObject(parent),
