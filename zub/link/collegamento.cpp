@@ -6,6 +6,8 @@
 #include "zub/link/percorsi_classici.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
+#include "zub/link/trasporto_seriale.h"
+#include "zub/link/trasporto_socket.h"
 #include "zub/link/vista_link.h"
 
 Collegamento::Collegamento(VistaLink vista, QObject* parent)
@@ -15,6 +17,8 @@ Collegamento::Collegamento(VistaLink vista, QObject* parent)
       ricezione_(Protocollo_X),
       pdq_(new SerialControl(this)),
       tcp1_(new SocketControl(this)),
+      seriale_(new TrasportoSeriale(*pdq_, this)),
+      socket_(new TrasportoSocket(*tcp1_, this)),
       mappa_(&mappaNulla_),
       console_(&consoleNulla_) {
     pdq_->setObjectName(QStringLiteral("PDQ"));
@@ -29,8 +33,9 @@ Collegamento::Collegamento(VistaLink vista, QObject* parent)
     connect(timer_.tmrConn, &ZubTimer::timeout, this, &Collegamento::tmrConn_Timer);
     connect(timer_.TmrLogout, &ZubTimer::timeout, this, &Collegamento::TmrLogout_Timer);
     connect(timer_.TmrRiconnessione, &ZubTimer::timeout, this, &Collegamento::TmrRiconnessione_Timer);
-    connect(pdq_, &SerialControl::commEvent, this, &Collegamento::PDQ_Ricezione);
-    connect(tcp1_, &SocketControl::dataReceived, this, &Collegamento::Tcp1_Receive);
+    connect(seriale_, &TrasportoLink::Ricezione, this,
+            [this] { PDQ_Ricezione(SerialControl::kEventoRicezione); });
+    connect(socket_, &TrasportoLink::Ricezione, this, &Collegamento::Tcp1_Receive);
     connect(tcp1_, &SocketControl::socketError, this, &Collegamento::Tcp1_Errore);
 }
 
@@ -55,20 +60,14 @@ void Collegamento::Attendi(int ms) {
         AttesaTrasporto(ms);
 }
 
-void Collegamento::AttesaTrasporto(int ms) {
-    if (ClienteStato().UsoTCP)
-        tcp1_->waitReading(ms);
-    else
-        pdq_->waitReading(ms);
+TrasportoLink& Collegamento::Trasporto() {
+    if (trasporto_) return *trasporto_;
+    if (ClienteStato().UsoTCP) return *socket_;
+    return *seriale_;
 }
 
-void Collegamento::ChiudiCollegamento() {
-    if (ClienteStato().UsoTCP) {
-        tcp1_->close();
-    } else {
-        pdq_->discardInput();
-        pdq_->close();
-    }
-}
+void Collegamento::AttesaTrasporto(int ms) { Trasporto().AttendiLettura(ms); }
+
+void Collegamento::ChiudiCollegamento() { Trasporto().Chiudi(); }
 
 QString Collegamento::MessaggioConSpazi(int n) { return u' ' + Msg(n) + u' '; }

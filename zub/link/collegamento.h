@@ -22,6 +22,9 @@ class SerialControl;
 class ServiziConsoleLink;
 class ServiziMappaLink;
 class SocketControl;
+class TrasportoLink;
+class TrasportoSeriale;
+class TrasportoSocket;
 
 // The panel link of zub: the transports, the request mailbox, the transmitter,
 // the receive handlers, going on and off line, the protocol X session and poll
@@ -54,8 +57,10 @@ public:
     using FunzioneAttesa = std::function<void(int ms)>;
     void ImpostaAttesa(FunzioneAttesa attesa);
     void Attendi(int ms);
-    // The default wait: on the socket with UsoTCP, otherwise on the serial port.
+    // The default wait, on the active transport.
     void AttesaTrasporto(int ms);
+    // The transport chosen at the last ON LINE; before the first, the customer's.
+    TrasportoLink& Trasporto();
 
     // --- Command bar ---
     // Index 0 ON LINE and 4 OFF LINE; every index first clears EseguitoComandoManuale.
@@ -86,8 +91,7 @@ public:
     void Tcp1_Receive();
     // One complete protocol X reply burst; lun_rx is 0 afterwards.
     void Host_gest_x(MessaggioRx& messaggio);
-    // Closes the link: the socket with UsoTCP, otherwise the serial port
-    // (waiting input discarded). Closing a closed link does nothing.
+    // Closes the active transport. Closing a closed link does nothing.
     void ChiudiCollegamento();
 
     // --- State ---
@@ -126,8 +130,8 @@ private:
     void ConnessionePersaClassica();
 
     void ProgressoMemoria();
-    int AssestamentoSeriale(int LenBuffer, int Sleep_Time);
-    int AssestamentoSocket(int LenBuffer, int Sleep_Time, int LimiteStabile);
+    int Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile);
+    bool RicezioneRinviata(TrasportoLink& trasporto);
     void RiavviaPollX(int attesaMs);
 
     VistaLink vista_;
@@ -140,6 +144,9 @@ private:
     VersioneProtocolloX versione_;
     SerialControl* pdq_;
     SocketControl* tcp1_;
+    TrasportoSeriale* seriale_;
+    TrasportoSocket* socket_;
+    TrasportoLink* trasporto_ = nullptr;
     ServiziMappaNulli mappaNulla_;
     ServiziConsoleNulli consoleNulla_;
     ServiziMappaLink* mappa_;

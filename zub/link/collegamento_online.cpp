@@ -15,6 +15,8 @@
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
 #include "zub/link/socket_control.h"
+#include "zub/link/trasporto_seriale.h"
+#include "zub/link/trasporto_socket.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -103,6 +105,10 @@ void Collegamento::ApriSeriale() {
 void Collegamento::PremutoTastoONLine() {
     const Dati_Cliente& m = Cliente().MappaCliente;
     StatoCliente& cliente = ClienteStato();
+    if (cliente.UsoTCP)
+        trasporto_ = socket_;
+    else
+        trasporto_ = seriale_;
     console_->RiavviaContatoreClip();
     if (m.Mappe[1].NomeFile.isEmpty()) {
         vista_.finestra.Messaggio(IconaMessaggio::Avviso, QString(), Msg(257));

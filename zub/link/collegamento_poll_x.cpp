@@ -4,6 +4,7 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -31,7 +32,8 @@ void Collegamento::TmrScheduleX_Timer() {
     ZubTimer* schedule = timer_.TmrScheduleX;
     schedule->setEnabled(false);
     schedule->setInterval(1);
-    if (ClienteStato().UsoTCP) Attendi(150);
+    const int attesa = Trasporto().Tempi().attesaPassoPoll;
+    if (attesa > 0) Attendi(attesa);
 
     if (stato_.Dlogin == OKTAR_SET) {
         if (stato_.EseguitoComandoManuale || stato_.AggiornamentoImmagine) {
@@ -121,7 +123,7 @@ void Collegamento::PassoLogout() {
     if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     vista_.barra.AbilitaSSCommand(0, true);
     vista_.barra.AbilitaSSCommand(4, false);
-    if (ClienteStato().UsoTCP)
+    if (Trasporto().ChiusuraTracciata())
         ZUB_TRACE(QStringLiteral(
             " >> TmrScheduleX_Timer : - If AttesaLOGOUT And Dlogin = OKTAR_RST - Tcp1.Close "));
     ChiudiCollegamento();

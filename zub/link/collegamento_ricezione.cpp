@@ -10,6 +10,8 @@
 #include "zub/link/percorsi_classici.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
+#include "zub/link/trasporto_seriale.h"
+#include "zub/link/trasporto_socket.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -51,66 +53,45 @@ void Collegamento::ProgressoMemoria() {
     vista_.messaggi.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
 }
 
-// Waits until the serial input stops growing: six checks in a row that find
-// the count unchanged.
-int Collegamento::AssestamentoSeriale(int LenBuffer, int Sleep_Time) {
+// Waits until the input stops growing: LimiteStabile + 1 checks in a row that
+// find the count unchanged.
+int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile) {
     QElapsedTimer trascorso;
     trascorso.start();
     int lenbuffer1x = LenBuffer;
     int CountBuffer = 0;
-    Attendi(50);
+    Attendi(trasporto.Tempi().primaAttesaAssestamento);
     while (trascorso.elapsed() < kLimiteAssestamentoMs) {
         stato_.ContatoreConnessione = 35;
         Attendi(Sleep_Time);
-        LenBuffer = pdq_->inputCount();
+        LenBuffer = trasporto.InAttesa();
         if (LenBuffer == lenbuffer1x) {
-            if (CountBuffer == 5) break;
-            lenbuffer1x = pdq_->inputCount();
+            if (CountBuffer == LimiteStabile) break;
+            lenbuffer1x = trasporto.InAttesa();
             Attendi(Sleep_Time);
             ++CountBuffer;
         } else {
             Attendi(Sleep_Time);
-            lenbuffer1x = pdq_->inputCount();
+            lenbuffer1x = trasporto.InAttesa();
             CountBuffer = 0;
         }
     }
-    ZUB_TRACE(QStringLiteral(" >> PDQ : LenBuffer = %1").arg(LenBuffer));
+    ZUB_TRACE(QStringLiteral(" >> %1 : LenBuffer = %2").arg(trasporto.NomeTraccia()).arg(LenBuffer));
     return LenBuffer;
 }
 
-int Collegamento::AssestamentoSocket(int LenBuffer, int Sleep_Time, int LimiteStabile) {
-    QElapsedTimer trascorso;
-    trascorso.start();
-    int lenbuffer1x = LenBuffer;
-    int CountBuffer = 0;
-    Attendi(150);
-    while (trascorso.elapsed() < kLimiteAssestamentoMs) {
-        stato_.ContatoreConnessione = 35;
-        Attendi(Sleep_Time);
-        LenBuffer = tcp1_->bytesAvailable();
-        if (LenBuffer == lenbuffer1x) {
-            if (CountBuffer == LimiteStabile) break;
-            lenbuffer1x = tcp1_->bytesAvailable();
-            Attendi(Sleep_Time);
-            ++CountBuffer;
-        } else {
-            Attendi(Sleep_Time);
-            lenbuffer1x = tcp1_->bytesAvailable();
-            CountBuffer = 0;
-        }
-    }
-    ZUB_TRACE(QStringLiteral(" >> TCP1_Receive : LenBuffer = %1").arg(LenBuffer));
-    return LenBuffer;
+// A receive event that comes while a handler runs is raised again a little later.
+bool Collegamento::RicezioneRinviata(TrasportoLink& trasporto) {
+    if (ricezioneAttiva_ == 0) return false;
+    QTimer::singleShot(kRitardoRicezioneMs, &trasporto, [&trasporto] {
+        if (trasporto.InAttesa() > 0) emit trasporto.Ricezione();
+    });
+    return true;
 }
 
 void Collegamento::PDQ_Ricezione(int codiceEvento) {
     if (codiceEvento != SerialControl::kEventoRicezione) return;
-    if (ricezioneAttiva_ > 0) {
-        QTimer::singleShot(kRitardoRicezioneMs, this, [this] {
-            if (pdq_->inputCount() > 0) PDQ_Ricezione(SerialControl::kEventoRicezione);
-        });
-        return;
-    }
+    if (RicezioneRinviata(*seriale_)) return;
     Ingresso ingresso(ricezioneAttiva_, stato_.RicezioneInCorso);
     const bool x = Cliente().MappaCliente.TipoLink == Protocollo_X;
 
@@ -119,7 +100,11 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     stato_.ScheduleXRiattivato = false;
     stato_.RicezioneInCorso = true;
     ProgressoMemoria();
-    const int Sleep_Time = stato_.OverTimeError + (casella_.comandoTP == TP_CMD_MEM ? 200 : 20);
+    const TempiTrasporto& tempi = seriale_->Tempi();
+    const bool memoria = casella_.comandoTP == TP_CMD_MEM;
+    const int Sleep_Time =
+        stato_.OverTimeError + (memoria ? tempi.passoAssestamentoMemoria : tempi.passoAssestamento);
+    const int LimiteStabile = memoria ? tempi.conteggiStabiliMemoria : tempi.conteggiStabili;
 
     if (pdq_->inputCount() == 0) return;
     if (!x) {
@@ -132,7 +117,7 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     }
 
     int LenBuffer = pdq_->inputCount();
-    if (x) LenBuffer = AssestamentoSeriale(LenBuffer, Sleep_Time);
+    if (x) LenBuffer = Assestamento(*seriale_, LenBuffer, Sleep_Time, LimiteStabile);
     stato_.ContatoreConnessione = 35;
     if (!x) LenBuffer = classico_->PDQ_Assestamento(*this);  // --- classic family ---
 
@@ -171,12 +156,7 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
 }
 
 void Collegamento::Tcp1_Receive() {
-    if (ricezioneAttiva_ > 0) {
-        QTimer::singleShot(kRitardoRicezioneMs, this, [this] {
-            if (tcp1_->bytesAvailable() > 0) Tcp1_Receive();
-        });
-        return;
-    }
+    if (RicezioneRinviata(*socket_)) return;
     Ingresso ingresso(ricezioneAttiva_, stato_.RicezioneInCorso);
     if (Cliente().MappaCliente.TipoLink != Protocollo_X) {
         // --- classic family on a socket ---
@@ -195,13 +175,14 @@ void Collegamento::Tcp1_Receive() {
     stato_.ScheduleXRiattivato = false;
     stato_.RicezioneInCorso = true;
     ricezione_.reset();
+    const TempiTrasporto& tempi = socket_->Tempi();
     const bool memoria = casella_.comandoTP == TP_CMD_MEM;
-    const int Sleep_Time = stato_.OverTimeError + (memoria ? 250 : 25);
-    const int LimiteStabile = memoria ? 7 : 5;
+    const int Sleep_Time =
+        stato_.OverTimeError + (memoria ? tempi.passoAssestamentoMemoria : tempi.passoAssestamento);
+    const int LimiteStabile = memoria ? tempi.conteggiStabiliMemoria : tempi.conteggiStabili;
 
-    AssestamentoSocket(tcp1_->bytesAvailable(), Sleep_Time, LimiteStabile);
-    QByteArray DataBuffer;
-    tcp1_->receive(DataBuffer);
+    Assestamento(*socket_, socket_->InAttesa(), Sleep_Time, LimiteStabile);
+    const QByteArray DataBuffer = socket_->Leggi();
     stato_.ContatoreConnessione = 35;
     // Everything that arrived is taken: nothing read may be lost between the last count and the read.
     const ReadResult esito = ricezione_.read(DataBuffer);

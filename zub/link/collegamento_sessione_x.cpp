@@ -12,6 +12,7 @@
 #include "zub/link/pacchetto.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
+#include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 #include "zub/link/x_elabora_stati.h"
 #include "zub/link/x_elabora_system.h"
@@ -275,9 +276,10 @@ void Collegamento::ChiusuraHost_gest_x() {
     stato_.AggiornamentoImmagine = stato_.Aggiorna_Mappa;
     if (vista_.finestra.FinestraNonNormale()) stato_.Aggiorna_Mappa = true;
     if (stato_.AttivaClearScreen) stato_.Aggiorna_Mappa = true;
-    if (ClienteStato().UsoTCP) {
+    const int attesa = Trasporto().Tempi().attesaFineRisposta;
+    if (attesa > 0) {
         QCoreApplication::processEvents();
-        Attendi(250);
+        Attendi(attesa);
     }
 
     ZubTimer* schedule = timer_.TmrScheduleX;

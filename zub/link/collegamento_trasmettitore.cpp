@@ -6,10 +6,9 @@
 #include "zub/link/pacchetto.h"
 #include "zub/link/percorsi_classici.h"
 #include "zub/link/richieste.h"
-#include "zub/link/serial_control.h"
 #include "zub/link/servizi_mappa_link.h"
-#include "zub/link/socket_control.h"
 #include "zub/link/traccia_inviati.h"
+#include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -64,12 +63,7 @@ void Collegamento::tmrSend_Timer() {
             timer_.TmrScheduleX->setEnabled(false);
             Attendi(1500);
         }
-        if (ClienteStato().UsoTCP) {
-            if (stato_.StatoSocket == SocketControl::kStateConnected) tcp1_->send(Bytes(txmsg));
-        } else {
-            pdq_->discardOutput();
-            pdq_->write(Bytes(txmsg));
-        }
+        Trasporto().Scrivi(Bytes(txmsg));
         casella_.lung_tx = 0;
         traccia();
     }

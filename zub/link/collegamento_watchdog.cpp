@@ -7,6 +7,7 @@
 #include "zub/link/percorsi_classici.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
+#include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -80,7 +81,7 @@ void Collegamento::TmrLogout_Timer() {
     timer_.TmrLogout->setEnabled(false);
     stato_.AttesaLOGOUT = false;
     stato_.ContatoreInfoLogout = 0;
-    if (ClienteStato().UsoTCP) ZUB_TRACE(QStringLiteral(" >> TmrLogout_Timer : Tcp1.Close "));
+    if (Trasporto().ChiusuraTracciata()) ZUB_TRACE(QStringLiteral(" >> TmrLogout_Timer : Tcp1.Close "));
     ChiudiCollegamento();
     timer_.tmrCMD->setEnabled(false);
     console_->AbilitaTimer1sec(false);
