@@ -3,8 +3,10 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
-#include "zub/link/percorsi_classici.h"
+#include "zub/link/famiglia_protocollo.h"
 #include "zub/link/serial_control.h"
+#include "zub/link/sessione_classica.h"
+#include "zub/link/sessione_x.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/trasporto_seriale.h"
 #include "zub/link/trasporto_socket.h"
@@ -20,14 +22,16 @@ Collegamento::Collegamento(VistaLink vista, QObject* parent)
       seriale_(new TrasportoSeriale(*pdq_, this)),
       socket_(new TrasportoSocket(*tcp1_, this)),
       mappa_(&mappaNulla_),
-      console_(&consoleNulla_) {
+      console_(&consoleNulla_),
+      x_(std::make_unique<SessioneX>(*this)),
+      classica_(std::make_unique<SessioneClassica>(*this)) {
     pdq_->setObjectName(QStringLiteral("PDQ"));
     tcp1_->setObjectName(QStringLiteral("Tcp1"));
     connect(timer_.tmrCMD, &ZubTimer::timeout, this, &Collegamento::tmrCMD_Timer);
     connect(timer_.tmrSend, &ZubTimer::timeout, this, &Collegamento::tmrSend_Timer);
-    connect(timer_.TmrScheduleX, &ZubTimer::timeout, this, &Collegamento::TmrScheduleX_Timer);
-    connect(timer_.TmrSendINFO, &ZubTimer::timeout, this, &Collegamento::TmrSendINFO_Timer);
-    connect(timer_.TmrLogin, &ZubTimer::timeout, this, &Collegamento::TmrLogin_Timer);
+    connect(timer_.TmrScheduleX, &ZubTimer::timeout, this, [this] { x_->TmrScheduleX_Timer(); });
+    connect(timer_.TmrSendINFO, &ZubTimer::timeout, this, [this] { x_->TmrSendINFO_Timer(); });
+    connect(timer_.TmrLogin, &ZubTimer::timeout, this, [this] { x_->TmrLogin_Timer(); });
     connect(timer_.TmrNONEseguitoComandoManuale, &ZubTimer::timeout, this,
             &Collegamento::TmrNONEseguitoComandoManuale_Timer);
     connect(timer_.tmrConn, &ZubTimer::timeout, this, &Collegamento::tmrConn_Timer);
@@ -49,8 +53,6 @@ void Collegamento::ImpostaServiziConsole(ServiziConsoleLink* servizi) {
     console_ = servizi ? servizi : &consoleNulla_;
 }
 
-void Collegamento::ImpostaPercorsiClassici(PercorsiClassici* percorsi) { classico_ = percorsi; }
-
 void Collegamento::ImpostaAttesa(FunzioneAttesa attesa) { attesa_ = std::move(attesa); }
 
 void Collegamento::Attendi(int ms) {
@@ -59,6 +61,18 @@ void Collegamento::Attendi(int ms) {
     else
         AttesaTrasporto(ms);
 }
+
+TrasportoLink& Collegamento::Seriale() { return *seriale_; }
+
+TrasportoLink& Collegamento::Socket() { return *socket_; }
+
+FamigliaProtocollo& Collegamento::Famiglia() {
+    if (famiglia_) return *famiglia_;
+    if (Cliente().MappaCliente.TipoLink == Protocollo_X) return *x_;
+    return *classica_;
+}
+
+void Collegamento::Host_gest_x(MessaggioRx& messaggio) { x_->Host_gest_x(messaggio); }
 
 TrasportoLink& Collegamento::Trasporto() {
     if (trasporto_) return *trasporto_;

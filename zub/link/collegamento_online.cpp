@@ -8,12 +8,14 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/famiglia_protocollo.h"
 #include "zub/link/log_connessione.h"
 #include "zub/link/mod_dns.h"
-#include "zub/link/percorsi_classici.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
+#include "zub/link/sessione_classica.h"
+#include "zub/link/sessione_x.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/trasporto_seriale.h"
 #include "zub/link/trasporto_socket.h"
@@ -146,16 +148,12 @@ void Collegamento::PremutoTastoONLine() {
     vista_.barra.AbilitaSSCommand(1, false);
     vista_.barra.AbilitaSSCommand(2, false);
 
-    ricezione_.setTipoLink(m.TipoLink == Protocollo_X ? Protocollo_X : Protocollo_Classico);
-    if (m.TipoLink == Protocollo_X) {
-        tabelle_.Azzera_Stati_X();
-        vista_.pannelli.PannelliOnLineX();
-    } else {
-        // --- classic family ---
-        tabelle_.Azzera_Stati();
-        vista_.console.VisibiliComandiX(false);
-        if (classico_) classico_->OnLine(*this);
-    }
+    if (m.TipoLink == Protocollo_X)
+        famiglia_ = x_.get();
+    else
+        famiglia_ = classica_.get();
+    ricezione_.setTipoLink(famiglia_->TipoLink());
+    famiglia_->OnLine();
 
     if (cliente.UsoTCP && cliente.UsoDNS) {
         stato_.Tmp_IP_KOVRA = IP_Da_Nome_Host(m.NomeDNS);
@@ -174,27 +172,7 @@ void Collegamento::PremutoTastoONLine() {
         ApriSeriale();
     }
 
-    if (m.TipoLink != Protocollo_X || stato_.Premuto_OFFLINE) return;
-
-    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : MappaCliente.TipoLink = 1  -  Premuto_ONLINE = True "));
-    stato_.Premuto_ONLINE = true;
-    stato_.IntervalloScheduleX = 700;
-    timer_.TmrScheduleX->setInterval(stato_.IntervalloScheduleX);
-    vista_.console.AbilitaComandiX();
-    stato_.AttesaLOGIN = true;
-    stato_.LoginInviato = false;
-    vista_.messaggi.VisibileImgAttesa(true);
-    vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(123));
-    stato_.NumeroSessione = 0;
-    stato_.CountErroriRicezioneDati = 0;
-    stato_.OverTimeError = 0;
-    casella_.comandoTP = TP_CMD_INFO;
-    timer_.tmrCMD->setEnabled(true);
-    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : tmrCMD.Enabled = True  -  comandoTP = TP_CMD_INFO "));
-    stato_.ContatoreSendInfo = 5;
-    timer_.TmrSendINFO->setEnabled(true);
-    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : TmrSendINFO.Enabled = True  -  ContatoreSendInfo = 5 "));
-    if (m.LogonAutomatico == 0) vista_.finestra.FuocoFinestra();
+    if (!stato_.Premuto_OFFLINE) famiglia_->AvviaSessione();
 }
 
 void Collegamento::PremutoTastoOFFLineManuale() {

@@ -4,10 +4,9 @@
 #include <QTimer>
 
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
-#include "zub/link/percorsi_classici.h"
+#include "zub/link/famiglia_protocollo.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/trasporto_seriale.h"
@@ -39,12 +38,6 @@ private:
 
 }  // namespace
 
-void Collegamento::RiavviaPollX(int attesaMs) {
-    if (attesaMs > 0) Attendi(attesaMs);
-    timer_.TmrScheduleX->setInterval(1);
-    timer_.TmrScheduleX->setEnabled(true);
-}
-
 void Collegamento::ProgressoMemoria() {
     if (casella_.comandoTP != TP_CMD_MEM || !stato_.EseguitoComandoManuale ||
         stato_.ArrivataRispostaComandoManuale)
@@ -62,7 +55,7 @@ int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Slee
     int CountBuffer = 0;
     Attendi(trasporto.Tempi().primaAttesaAssestamento);
     while (trascorso.elapsed() < kLimiteAssestamentoMs) {
-        stato_.ContatoreConnessione = 35;
+        RicaricaWatchdog();
         Attendi(Sleep_Time);
         LenBuffer = trasporto.InAttesa();
         if (LenBuffer == lenbuffer1x) {
@@ -93,10 +86,10 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     if (codiceEvento != SerialControl::kEventoRicezione) return;
     if (RicezioneRinviata(*seriale_)) return;
     Ingresso ingresso(ricezioneAttiva_, stato_.RicezioneInCorso);
-    const bool x = Cliente().MappaCliente.TipoLink == Protocollo_X;
+    FamigliaProtocollo& famiglia = Famiglia();
 
     timer_.TmrScheduleX->setEnabled(false);
-    stato_.ContatoreConnessione = 35;
+    RicaricaWatchdog();
     stato_.ScheduleXRiattivato = false;
     stato_.RicezioneInCorso = true;
     ProgressoMemoria();
@@ -107,109 +100,22 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     const int LimiteStabile = memoria ? tempi.conteggiStabiliMemoria : tempi.conteggiStabili;
 
     if (pdq_->inputCount() == 0) return;
-    if (!x) {
-        // --- classic family: a message still being handled drops this read ---
-        if (!classico_) {
-            pdq_->discardInput();
-            return;
-        }
-        if (classico_->PDQ_LetturaScartata(*this)) return;
-    }
+    if (famiglia.PDQ_LetturaScartata()) return;
 
-    int LenBuffer = pdq_->inputCount();
-    if (x) LenBuffer = Assestamento(*seriale_, LenBuffer, Sleep_Time, LimiteStabile);
-    stato_.ContatoreConnessione = 35;
-    if (!x) LenBuffer = classico_->PDQ_Assestamento(*this);  // --- classic family ---
+    // The family waits for the rest of the burst (the watchdog is reloaded after it).
+    const int LenBuffer = famiglia.PDQ_Assestamento(pdq_->inputCount(), Sleep_Time, LimiteStabile);
+    RicaricaWatchdog();
 
     const QByteArray DataBuffer = pdq_->readInput();
     pdq_->discardInput();
     ricezione_.beginRead(LenBuffer);
     ricezione_.feed(DataBuffer.left(LenBuffer));
-    const ReadResult esito = ricezione_.endRead();
-
-    if (x) {
-        stato_.RicezioneInCorso = false;
-        if (esito == ReadResult::BurstComplete) {
-            timer_.TmrSendINFO->setEnabled(false);
-            ZUB_TRACE(QStringLiteral(" >> PDQ : Fine Pacchetto"));
-            Host_gest_x(ricezione_.messaggio());
-            ricezione_.clearMessage();
-            pdq_->discardInput();
-            RiavviaPollX(0);
-        } else if (esito == ReadResult::BurstIncomplete || esito == ReadResult::BurstDropped) {
-            // Dropped whole, and the poll goes on as after an incomplete socket read,
-            // instead of waiting for the watchdog.
-            ZUB_TRACE(QStringLiteral(
-                ">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto perchè NON COMPLETO e riattivato "
-                "TmrScheduleX "));
-            ricezione_.reset();
-            RiavviaPollX(250);
-        } else {
-            ZUB_TRACE(QStringLiteral(
-                ">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto e riattivato TmrScheduleX "));
-            RiavviaPollX(0);
-        }
-    } else {
-        classico_->PDQ_Messaggio(*this, esito);  // --- classic family: host_gest ---
-    }
-    stato_.ContatoreConnessione = 35;
+    famiglia.PDQ_Messaggio(ricezione_.endRead());
+    RicaricaWatchdog();
 }
 
 void Collegamento::Tcp1_Receive() {
     if (RicezioneRinviata(*socket_)) return;
     Ingresso ingresso(ricezioneAttiva_, stato_.RicezioneInCorso);
-    if (Cliente().MappaCliente.TipoLink != Protocollo_X) {
-        // --- classic family on a socket ---
-        if (classico_) {
-            classico_->Tcp1_Receive(*this);
-        } else {
-            QByteArray scarto;
-            tcp1_->receive(scarto);
-        }
-        return;
-    }
-
-    ZUB_TRACE(QStringLiteral(" >> TCP1_Receive : START "));
-    stato_.ContatoreConnessione = 35;
-    timer_.TmrScheduleX->setEnabled(false);
-    stato_.ScheduleXRiattivato = false;
-    stato_.RicezioneInCorso = true;
-    ricezione_.reset();
-    const TempiTrasporto& tempi = socket_->Tempi();
-    const bool memoria = casella_.comandoTP == TP_CMD_MEM;
-    const int Sleep_Time =
-        stato_.OverTimeError + (memoria ? tempi.passoAssestamentoMemoria : tempi.passoAssestamento);
-    const int LimiteStabile = memoria ? tempi.conteggiStabiliMemoria : tempi.conteggiStabili;
-
-    Assestamento(*socket_, socket_->InAttesa(), Sleep_Time, LimiteStabile);
-    const QByteArray DataBuffer = socket_->Leggi();
-    stato_.ContatoreConnessione = 35;
-    // Everything that arrived is taken: nothing read may be lost between the last count and the read.
-    const ReadResult esito = ricezione_.read(DataBuffer);
-
-    stato_.RicezioneInCorso = false;
-    if (esito == ReadResult::BurstComplete) {
-        timer_.TmrSendINFO->setEnabled(false);
-        stato_.ContatoreConnessione = 35;
-        Host_gest_x(ricezione_.messaggio());
-        ricezione_.clearMessage();
-    } else {
-        stato_.ContatoreConnessione = 35;
-        ZUB_TRACE(
-            QStringLiteral(" >> TCP1_Receive : ATTENZIONE - RICEZIONE ANOMALA ; Scartato il pacchetto perchè "
-                           "NON COMPLETO ."));
-        if (stato_.CountErroriRicezioneDati < 3) {
-            ++stato_.CountErroriRicezioneDati;
-        } else {
-            stato_.CountErroriRicezioneDati = 0;
-            if (stato_.OverTimeError < 110) stato_.OverTimeError += 10;
-        }
-        ricezione_.reset();
-        RiavviaPollX(250);
-    }
-    if (stato_.Dlogin == OKTAR_RST && stato_.AttesaLOGOUT) {
-        RiavviaPollX(250);
-        ricezione_.reset();
-    }
-    ZUB_TRACE(QStringLiteral(" >> Tcp1_Receive : FINE "));
+    Famiglia().Tcp1_Receive();
 }

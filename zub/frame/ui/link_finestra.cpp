@@ -1,13 +1,11 @@
 #include "link_finestra.h"
 
 #include "zub/console/servizi_console_minimi.h"
-#include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
 #include "zub/maps/servizi_mappa_minimi.h"
 
 LinkFinestra::LinkFinestra(VistaLink vista)
     : link_(std::make_unique<Collegamento>(vista)),
-      classico_(std::make_unique<ClassicLinkPaths>(*link_)),
       mappa_(std::make_unique<ServiziMappaMinimi>(*link_)),
       console_(std::make_unique<ServiziConsoleMinimi>(*link_)) {
     link_->ImpostaServiziMappa(mappa_.get());
@@ -20,7 +18,6 @@ LinkFinestra::~LinkFinestra() {
     link_->ImpostaServiziMappa(nullptr);
     console_.reset();
     mappa_.reset();
-    classico_.reset();
 }
 
 void LinkFinestra::AzzeraStatoRicezione() {

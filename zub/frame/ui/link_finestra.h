@@ -3,7 +3,6 @@
 
 #include "zub/link/vista_link.h"
 
-class ClassicLinkPaths;
 class Collegamento;
 class ServiziConsoleMinimi;
 class ServiziMappaMinimi;
@@ -23,7 +22,6 @@ public:
 
 private:
     std::unique_ptr<Collegamento> link_;
-    std::unique_ptr<ClassicLinkPaths> classico_;
     std::unique_ptr<ServiziMappaMinimi> mappa_;
     std::unique_ptr<ServiziConsoleMinimi> console_;
 };

@@ -22,9 +22,9 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
-#include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
+#include "zub/link/sessione_classica.h"
 #include "zub/maps/servizi_mappa_minimi.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::string Ask(uint8_t selettore) { return ToHex(BuildFrame({ASK_STATO, 0, sele
 
 QString Testo(int n) { return QStringLiteral("msg%1").arg(n); }
 
-class ClassicLinkPathsPtyTest : public ::testing::Test {
+class CollegamentoClassicoPtyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TempoZub::UsaTempoManuale(true);
@@ -70,7 +70,6 @@ protected:
         cartella_.write("zub.ini", "[serial]\nCOM1=" + QByteArray::fromStdString(percorso) + "\n");
 
         link_ = std::make_unique<Collegamento>(vista_);
-        classico_ = std::make_unique<ClassicLinkPaths>(*link_);
         mappa_ = std::make_unique<ServiziMappaMinimi>(*link_);
         console_ = std::make_unique<ServiziConsoleMinimi>(*link_);
         link_->ImpostaServiziMappa(mappa_.get());
@@ -86,7 +85,6 @@ protected:
         link_->ImpostaServiziMappa(nullptr);
         console_.reset();
         mappa_.reset();
-        classico_.reset();
         link_.reset();
         peer_.stop();
         Cliente() = SitoCliente();
@@ -113,7 +111,7 @@ protected:
         const bool libero = Attendi(
             [&] {
                 return !t.tmrCMD->isEnabled() && !t.tmrSend->isEnabled() &&
-                       !classico_->Sessione().TmrSchedulazioneASK().isEnabled();
+                       !link_->Classica().TmrSchedulazioneASK().isEnabled();
             },
             2000);
         link_->Casella().comandoTP = codice;
@@ -130,13 +128,12 @@ protected:
     panel_peer::PanelPeer peer_;
     VistaProva vista_;
     std::unique_ptr<Collegamento> link_;
-    std::unique_ptr<ClassicLinkPaths> classico_;
     std::unique_ptr<ServiziMappaMinimi> mappa_;
     std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<Attesa> attese_;
 };
 
-TEST_F(ClassicLinkPathsPtyTest, OnLineWaitsForThePanelThenLogsInAndPolls) {
+TEST_F(CollegamentoClassicoPtyTest, OnLineWaitsForThePanelThenLogsInAndPolls) {
     link_->SSCommand_Click(0);
     EXPECT_FALSE(vista_.ssCommand[0]);
     EXPECT_TRUE(vista_.ssCommand[4]);
@@ -160,7 +157,7 @@ TEST_F(ClassicLinkPathsPtyTest, OnLineWaitsForThePanelThenLogsInAndPolls) {
     EXPECT_EQ(peer_.violations().total(), 0);
 }
 
-TEST_F(ClassicLinkPathsPtyTest, CommandsAndRefusalsThroughTheEngine) {
+TEST_F(CollegamentoClassicoPtyTest, CommandsAndRefusalsThroughTheEngine) {
     ASSERT_TRUE(OnLine());
     // The console's request goes out at once, in the exact frame.
     std::size_t da = peer_.logSize();
@@ -189,7 +186,7 @@ TEST_F(ClassicLinkPathsPtyTest, CommandsAndRefusalsThroughTheEngine) {
     EXPECT_EQ(link_->Stato().Dlogin, OKTAR_SET);
 }
 
-TEST_F(ClassicLinkPathsPtyTest, ASilentPanelGivesMessage39AndTheNextOfferLogsInAgain) {
+TEST_F(CollegamentoClassicoPtyTest, ASilentPanelGivesMessage39AndTheNextOfferLogsInAgain) {
     ASSERT_TRUE(OnLine());
     ASSERT_TRUE(peer_.inject(Fault::silent(FaultMode::On)));
     ASSERT_TRUE(Attendi([&] { return link_->Stato().ContatoreConnessione < 35; }, 5000));
@@ -210,7 +207,7 @@ TEST_F(ClassicLinkPathsPtyTest, ASilentPanelGivesMessage39AndTheNextOfferLogsInA
     EXPECT_TRUE(link_->Timer().tmrConn->isEnabled());
 }
 
-TEST_F(ClassicLinkPathsPtyTest, OffLineClosesAfterTwoSecondsAndANewConnectionOutlivesTheOldLogoutTimer) {
+TEST_F(CollegamentoClassicoPtyTest, OffLineClosesAfterTwoSecondsAndANewConnectionOutlivesTheOldLogoutTimer) {
     ASSERT_TRUE(OnLine());
     const std::size_t da = peer_.logSize();
     attese_.clear();
