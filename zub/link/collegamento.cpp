@@ -1,7 +1,6 @@
 #include "zub/link/collegamento.h"
 
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/famiglia_protocollo.h"
 #include "zub/link/serial_control.h"
@@ -53,6 +52,20 @@ void Collegamento::ImpostaServiziConsole(ServiziConsoleLink* servizi) {
     console_ = servizi ? servizi : &consoleNulla_;
 }
 
+void Collegamento::ImpostaFornitoreImpostazioni(FornitoreImpostazioni fornitore) {
+    fornitore_ = std::move(fornitore);
+}
+
+const ImpostazioniLink& Collegamento::Impostazioni() {
+    if (!impostazioniPrese_ && fornitore_) impostazioni_ = fornitore_();
+    return impostazioni_;
+}
+
+void Collegamento::PrendiImpostazioni() {
+    if (fornitore_) impostazioni_ = fornitore_();
+    impostazioniPrese_ = true;
+}
+
 void Collegamento::ImpostaAttesa(FunzioneAttesa attesa) { attesa_ = std::move(attesa); }
 
 void Collegamento::Attendi(int ms) {
@@ -68,7 +81,7 @@ TrasportoLink& Collegamento::Socket() { return *socket_; }
 
 FamigliaProtocollo& Collegamento::Famiglia() {
     if (famiglia_) return *famiglia_;
-    if (Cliente().MappaCliente.TipoLink == Protocollo_X) return *x_;
+    if (Impostazioni().TipoLink == Protocollo_X) return *x_;
     return *classica_;
 }
 
@@ -76,7 +89,7 @@ void Collegamento::Host_gest_x(MessaggioRx& messaggio) { x_->Host_gest_x(messagg
 
 TrasportoLink& Collegamento::Trasporto() {
     if (trasporto_) return *trasporto_;
-    if (ClienteStato().UsoTCP) return *socket_;
+    if (Impostazioni().UsoTCP) return *socket_;
     return *seriale_;
 }
 

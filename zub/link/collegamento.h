@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zub/link/casella_richieste.h"
+#include "zub/link/impostazioni_link.h"
 #include "zub/link/ricezione_zb.h"
 #include "zub/link/servizi_console_nulli.h"
 #include "zub/link/servizi_mappa_nulli.h"
@@ -35,7 +36,8 @@ class TrasportoSocket;
 // transport. Everything runs on the user-interface thread, driven by the
 // timers of TimerLink and by the transports' receive events. What it does to
 // the window goes through VistaLink, what it asks of the map display and the
-// console through their seams. Customer settings come from Cliente() and ClienteStato().
+// console through their seams. The customer's settings come from the installed
+// provider, asked at every ON LINE.
 class Collegamento : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,9 @@ public:
     // Seams; nullptr puts the do-nothing default back. The objects stay the caller's.
     void ImpostaServiziMappa(ServiziMappaLink* servizi);
     void ImpostaServiziConsole(ServiziConsoleLink* servizi);
+    void ImpostaFornitoreImpostazioni(FornitoreImpostazioni fornitore);
+    // The settings taken at the last ON LINE; before the first, what the provider gives now.
+    const ImpostazioniLink& Impostazioni();
 
     // Every wait of the link goes through here: by default the active transport
     // keeps reading and writing for ms milliseconds (nothing else runs). Tests
@@ -126,6 +131,7 @@ public:
 
 private:
     void PremutoTastoONLine();
+    void PrendiImpostazioni();
     void PremutoTastoOFFLineManuale();
     bool ConnettiSocket(const QString& host);
     void ApriSeriale();
@@ -154,5 +160,8 @@ private:
     std::unique_ptr<SessioneClassica> classica_;
     FamigliaProtocollo* famiglia_ = nullptr;
     FunzioneAttesa attesa_;
+    FornitoreImpostazioni fornitore_;
+    ImpostazioniLink impostazioni_;
+    bool impostazioniPrese_ = false;
     int ricezioneAttiva_ = 0;  // a receive handler is running (it may let events run)
 };

@@ -5,7 +5,6 @@
 
 #include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/famiglia_protocollo.h"
@@ -15,7 +14,7 @@
 #include "zub/link/vista_link.h"
 
 void Collegamento::PremutoTastoOFFLine() {
-    const Dati_Cliente& m = Cliente().MappaCliente;
+    const ImpostazioniLink& m = Impostazioni();
     ZUB_TRACE(QStringLiteral(" >> PremutoTastoOFFLine : INIZIO "));
     vista_.barra.ColoreFacciaSSCommand0();
     vista_.barra.AbilitaSSCommand(0, false);
@@ -28,7 +27,7 @@ void Collegamento::PremutoTastoOFFLine() {
     if (Famiglia().InviaLogout()) timer_.tmrCMD->setEnabled(true);
     if (m.SalvaLogEventi == 1) {
         stato_.NomeFileLog = Nome_File_Log(QDate::currentDate());
-        Scrivi_Riga_Log(Zub().NumCliente, stato_.NomeFileLog, RigaFineConnessione(QTime::currentTime()));
+        Scrivi_Riga_Log(m.NumCliente, stato_.NomeFileLog, RigaFineConnessione(QTime::currentTime()));
     }
     mappa_->SequenzaAutomatica(0);
     mappa_->NascondiCmdtmrsequenza();

@@ -1,6 +1,5 @@
 // tmrCMD builds the request in the mailbox, tmrSend frames it and hands it to the family.
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/famiglia_protocollo.h"
@@ -10,7 +9,7 @@
 void Collegamento::tmrCMD_Timer() {
     timer_.tmrCMD->setEnabled(false);
     timer_.tmrCMD->setInterval(1);
-    const Dati_Cliente& m = Cliente().MappaCliente;
+    const ImpostazioniLink& m = Impostazioni();
     if (casella_.comandoTP != TP_CMD_NOACTION) {
         ContestoRichiesta contesto;
         contesto.TipoLink = m.TipoLink;

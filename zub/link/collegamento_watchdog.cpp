@@ -1,7 +1,6 @@
 // The link watchdog tmrConn, the logout steps, the logout fallback TmrLogout and the automatic
 // reconnection TmrRiconnessione with the link-loss alarm and e-mails.
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/famiglia_protocollo.h"
@@ -13,8 +12,8 @@
 namespace {
 
 // IndirizziEmail(1), when it can take a mail.
-QString DestinatarioAllarmi() {
-    const QString& indirizzo = Cliente().MappaCliente.IndirizziEmail[1];
+QString DestinatarioAllarmi(const ImpostazioniLink& impostazioni) {
+    const QString& indirizzo = impostazioni.IndirizzoEmail1;
     return (!indirizzo.isEmpty() && indirizzo.contains(u'@')) ? indirizzo : QString();
 }
 
@@ -44,7 +43,7 @@ void Collegamento::PassoLogout() {
     }
     stato_.AttesaLOGOUT = false;
     timer_.TmrLogout->setEnabled(false);
-    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
+    if (Impostazioni().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     vista_.barra.AbilitaSSCommand(0, true);
     vista_.barra.AbilitaSSCommand(4, false);
     if (Trasporto().ChiusuraTracciata())
@@ -63,7 +62,7 @@ void Collegamento::TmrLogout_Timer() {
     timer_.tmrCMD->setEnabled(false);
     console_->AbilitaTimer1sec(false);
     vista_.barra.AbilitaSSCommand(0, true);
-    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
+    if (Impostazioni().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     timer_.TmrScheduleX->setEnabled(false);
     vista_.messaggi.ImpostaTestoMessaggio(QStringLiteral(" "));
     vista_.messaggi.VisibileImgVisMess(false);
@@ -80,7 +79,7 @@ void Collegamento::TmrRiconnessione_Timer() {
     ZUB_TRACE(QStringLiteral(" >> TmrRiconnessione : disattivo il timer e l'eventuale suono d'allarme. "));
     timer_.TmrRiconnessione->setEnabled(false);
     console_->AbilitaTmrRipSBlaster(false);
-    const QString destinatario = DestinatarioAllarmi();
-    if (Cliente().MappaCliente.EmailSistemaDisconnesso == 1 && !destinatario.isEmpty())
+    const QString destinatario = DestinatarioAllarmi(Impostazioni());
+    if (Impostazioni().EmailSistemaDisconnesso == 1 && !destinatario.isEmpty())
         console_->InviaEmail(destinatario, Msg(244), Msg(272));
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/link/casella_richieste.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
@@ -141,20 +140,21 @@ void SessioneClassica::LoginClassicoAccettato() {
     v.barra.AbilitaSSCommand(4, true);
     ServiziConsoleLink& console = link_.Console();
     console.ImpostaTempoBloccoTastiera(1);
-    if (ClienteStato().BloccoTastieraAttivo == 1) {
-        if (Cliente().CodiciOperatore.NumCodici < 1)
+    const ImpostazioniLink& impostazioni = link_.Impostazioni();
+    if (impostazioni.BloccoTastieraAttivo == 1) {
+        if (impostazioni.NumCodiciOperatore < 1)
             console.AbilitaTmrBloccoTastiera();
         else
             console.PremiCmdBlocco();
     }
-    link_.Mappa().SequenzaAutomatica(Cliente().MappaCliente.TempoSeqAuto);
+    link_.Mappa().SequenzaAutomatica(impostazioni.TempoSeqAuto);
 }
 
 // The end of going off line: configuration for the installer, the info page in
 // its off-line look, ON LINE enabled at once.
 void SessioneClassica::FuoriLineaClassica() {
     VistaLink& v = link_.Vista();
-    if (ClienteStato().AccessoInstallatore) v.barra.AbilitaSSCommand(1, true);
+    if (link_.Impostazioni().AccessoInstallatore) v.barra.AbilitaSSCommand(1, true);
     v.pannelli.InfoOffLineClassica();
     v.barra.AbilitaSSCommand(0, true);
 }

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/contesto_parser_x.h"
@@ -25,12 +24,6 @@ constexpr int kTracciaMassima = 220;  // longer replies are not traced byte by b
 
 // The reply holds inmsg(k): a shorter one would be read from the previous message's bytes.
 bool Contiene(const MessaggioRx& m, int k) { return m.lun_rx >= k; }
-
-std::span<const uint8_t> SettoriAbilitati() {
-    const StatoCliente& c = ClienteStato();
-    const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
-    return std::span<const uint8_t>(c.ElencoSettoriAbilitati).subspan(1, n);
-}
 
 QString NomeRisposta(uint8_t codice) {
     switch (codice) {
@@ -96,7 +89,7 @@ void SessioneX::LoginVuoto() {
 
 void SessioneX::RispostaLogin(const MessaggioRx& m) {
     timer_.TmrLogin->setEnabled(false);
-    const Dati_Cliente& cliente = Cliente().MappaCliente;
+    const ImpostazioniLink& cliente = link_.Impostazioni();
     switch (m(10)) {
         case 0:
             stato_.AggiornamentoImmagine = false;
@@ -113,8 +106,8 @@ void SessioneX::RispostaLogin(const MessaggioRx& m) {
             vista_.barra.AbilitaSSCommand(4, true);
             if (cliente.VisualizzaLog != 0) stato_.ReportDaAprire = true;
             link_.Console().ImpostaTempoBloccoTastiera(1);
-            if (ClienteStato().BloccoTastieraAttivo == 1) {
-                if (Cliente().CodiciOperatore.NumCodici == 0)
+            if (cliente.BloccoTastieraAttivo == 1) {
+                if (cliente.NumCodiciOperatore == 0)
                     link_.Console().AbilitaTmrBloccoTastiera();
                 else
                     link_.Console().PremiCmdBlocco();
@@ -174,7 +167,7 @@ void SessioneX::FineConnessioneDaCentrale(bool inSessione) {
     link_.ChiudiCollegamento();
     vista_.barra.AbilitaSSCommand(0, true);
     vista_.messaggi.AbilitaTmrVisMes(true);
-    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
+    if (link_.Impostazioni().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     timer_.TmrScheduleX->setEnabled(false);
     timer_.TmrLogout->setEnabled(false);
     link_.Console().AbilitaTimer1sec(false);
@@ -231,16 +224,16 @@ void SessioneX::Host_gest_x(MessaggioRx& m) {
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : ") + NomeRisposta(codice) + u' ');
                 if (codice == AGE_ZONE) X_elabora_zone(m, ctx);
                 if (codice == AGE_ZONE_ADD) X_elabora_zone_add(m, ctx);
-                if (codice == AGE_SETT) X_elabora_SETT(m, ctx, SettoriAbilitati());
+                if (codice == AGE_SETT) X_elabora_SETT(m, ctx, link_.Impostazioni().SettoriAbilitati);
                 if (codice == AGE_OC) X_elabora_OC(m, ctx);
                 break;
             case AGE_SYSTEM:
                 if (!sessione) break;
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSTEM "));
-                X_elabora_SYSTEM(m, link_.Sistema(), link_.Tabelle(),
-                                 AmbienteSystem{TestiZub(), Cliente().MappaCliente.EmailEventiTecnici,
-                                                QTime::currentTime()},
-                                 link_.Console());
+                X_elabora_SYSTEM(
+                    m, link_.Sistema(), link_.Tabelle(),
+                    AmbienteSystem{TestiZub(), link_.Impostazioni().EmailEventiTecnici, QTime::currentTime()},
+                    link_.Console());
                 if (stato_.ContatoreRisposteSystem > 25) {
                     stato_.Aggiorna_Mappa = true;
                     stato_.ContatoreRisposteSystem = 0;

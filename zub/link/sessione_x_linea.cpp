@@ -4,7 +4,6 @@
 #include <span>
 
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/richieste.h"
@@ -24,15 +23,9 @@ QByteArray Bytes(const std::vector<uint8_t>& v) {
     return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
 }
 
-std::span<const uint8_t> SettoriAbilitati() {
-    const StatoCliente& c = ClienteStato();
-    const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
-    return std::span<const uint8_t>(c.ElencoSettoriAbilitati).subspan(1, n);
-}
-
 // IndirizziEmail(1), when it can take a mail.
-QString DestinatarioAllarmi() {
-    const QString& indirizzo = Cliente().MappaCliente.IndirizziEmail[1];
+QString DestinatarioAllarmi(const ImpostazioniLink& impostazioni) {
+    const QString& indirizzo = impostazioni.IndirizzoEmail1;
     return (!indirizzo.isEmpty() && indirizzo.contains(u'@')) ? indirizzo : QString();
 }
 
@@ -71,14 +64,14 @@ void SessioneX::AvviaSessione() {
     stato_.ContatoreSendInfo = 5;
     timer_.TmrSendINFO->setEnabled(true);
     ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : TmrSendINFO.Enabled = True  -  ContatoreSendInfo = 5 "));
-    if (Cliente().MappaCliente.LogonAutomatico == 0) vista_.finestra.FuocoFinestra();
+    if (link_.Impostazioni().LogonAutomatico == 0) vista_.finestra.FuocoFinestra();
 }
 
 void SessioneX::OffLine() {
-    const Dati_Cliente& m = Cliente().MappaCliente;
+    const ImpostazioniLink& m = link_.Impostazioni();
     timer_.TmrScheduleX->setEnabled(false);
-    link_.Tabelle().Azzera_Stati_OffLine_X(m.NumZone, m.NumUscite, SettoriAbilitati());
-    vista_.pannelli.PannelliOffLineX(SettoriAbilitati());
+    link_.Tabelle().Azzera_Stati_OffLine_X(m.NumZone, m.NumUscite, m.SettoriAbilitati);
+    vista_.pannelli.PannelliOffLineX(m.SettoriAbilitati);
     link_.Sistema().Azzera_Periferiche_OffLine();
 }
 
@@ -219,7 +212,7 @@ void SessioneX::PassoWatchdog() {
 }
 
 void SessioneX::ConnessionePersa() {
-    const Dati_Cliente& m = Cliente().MappaCliente;
+    const ImpostazioniLink& m = link_.Impostazioni();
     link_.Mappa().SequenzaAutomatica(0);
     stato_.Dlogin = OKTAR_RST;
     link_.RicaricaWatchdog();
@@ -232,7 +225,7 @@ void SessioneX::ConnessionePersa() {
             " >> tmrConn_Timer - Attivo TmrRipSBlaster per riproduzione audio allarme sistema disconesso "));
         link_.Console().AbilitaTmrRipSBlaster(true);
     }
-    const QString destinatario = DestinatarioAllarmi();
+    const QString destinatario = DestinatarioAllarmi(m);
     if (m.EmailSistemaDisconnesso == 1 && !destinatario.isEmpty())
         link_.Console().InviaEmail(destinatario, Msg(165), Msg(166));
     if (m.RiconnessioneAutomatica == 1) {

@@ -1,7 +1,6 @@
 // The protocol X poll step TmrScheduleX: the next status request of the cycle,
 // the follow-up request of a pending command, or the logout step.
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/sessione_x.h"

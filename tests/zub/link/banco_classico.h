@@ -11,7 +11,6 @@
 
 #include "common/prompt.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/casella_richieste.h"
 #include "zub/link/codici_protocollo.h"
@@ -98,19 +97,19 @@ public:
     int avvii = 0;
 };
 
-// A classic customer on serial port 1 with connection code 123456 and two associated sectors.
-inline void ClienteClassico() {
-    Cliente() = SitoCliente();
-    ClienteStato() = StatoCliente();
-    Dati_Cliente& m = Cliente().MappaCliente;
+// A classic customer with connection code 123456 and two associated sectors.
+inline ImpostazioniLink ImpostazioniClassiche() {
+    ImpostazioniLink m;
     m.TipoLink = Protocollo_Classico;
     m.CodiceConnessione = QStringLiteral("123456");
     m.SettoriAssociati = 2;
+    return m;
 }
 
 class BancoClassico {
 public:
-    BancoClassico() : link((ClienteClassico(), vista)) {
+    BancoClassico() : link(vista) {
+        link.ImpostaFornitoreImpostazioni([this] { return impostazioni; });
         link.ImpostaServiziConsole(&console_);
         link.ImpostaServiziMappa(&mappa_);
         // What tmrCMD or the poll cycle left in the mailbox is what the next tmrSend hands on.
@@ -130,8 +129,6 @@ public:
     ~BancoClassico() {
         link.ImpostaServiziConsole(nullptr);
         link.ImpostaServiziMappa(nullptr);
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
     }
     BancoClassico(const BancoClassico&) = delete;
     BancoClassico& operator=(const BancoClassico&) = delete;
@@ -156,6 +153,7 @@ public:
         return AttendiConTempoReale(fatto, ms);
     }
 
+    ImpostazioniLink impostazioni = ImpostazioniClassiche();  // never taken: the bench does not go ON LINE
     VistaRegistrata vista;
     Collegamento link;
     SessioneClassica& sessione = link.Classica();
@@ -163,7 +161,7 @@ public:
     StatoTabelle& tabelle = link.Tabelle();
     struct {
         QString& CodiceConnessione;
-    } contesto{Cliente().MappaCliente.CodiceConnessione};
+    } contesto{impostazioni.CodiceConnessione};
     std::vector<std::vector<uint8_t>> inviati;  // payloads handed to tmrSend, in order
     qint64 ultimaRicezioneMs = -1;              // clock of the last receive event
 

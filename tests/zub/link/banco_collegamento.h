@@ -21,7 +21,6 @@
 #include "vista_prova.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
@@ -52,27 +51,21 @@ inline void Eventi(int ms) {
 }
 
 // A protocol X customer of ten zones, eight outputs and sectors 1 and 2, with a picture for map 1.
-inline void ClienteX() {
-    Cliente() = SitoCliente();
-    ClienteStato() = StatoCliente();
-    Zub().NumCliente = kCliente;
-    Zub().CodiceLingua = QStringLiteral("it");
-    Zub().DebugAttivo = false;
-    Zub().ModoManager = false;
-    Dati_Cliente& m = Cliente().MappaCliente;
+inline ImpostazioniLink ImpostazioniX() {
+    ImpostazioniLink m;
+    m.NumCliente = kCliente;
+    m.CodiceLingua = QStringLiteral("it");
+    m.ModoManager = false;
     m.TipoLink = Protocollo_X;
     m.CodiceConnessione = QStringLiteral("123456");
-    m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
-    m.NumMappe = 1;
+    m.ImmagineMappa1 = true;
     m.NumZone = 10;
     m.NumUscite = 8;
     m.PortaCOM = 1;
     m.SalvaLogEventi = 1;
-    StatoCliente& s = ClienteStato();
-    s.NumSettoriAbilitati = 2;
-    s.ElencoSettoriAbilitati[1] = 1;
-    s.ElencoSettoriAbilitati[2] = 2;
-    s.AccessoInstallatore = true;
+    m.SettoriAbilitati = {1, 2};
+    m.AccessoInstallatore = true;
+    return m;
 }
 
 class Banco {
@@ -81,9 +74,10 @@ public:
     explicit Banco(bool tempoReale = false) : manuale_(!tempoReale) {
         TempoZub::UsaTempoManuale(manuale_);
         MessaggiDiProva();
-        ClienteX();
+        Zub().DebugAttivo = false;
         cartella.write(QStringLiteral("CLIENTE/C123456/Report/.keep"), {});
         link = std::make_unique<Collegamento>(vista);
+        link->ImpostaFornitoreImpostazioni([this] { return impostazioni; });
         mappa_ = std::make_unique<ServiziMappaMinimi>(*link);
         console_ = std::make_unique<ServiziConsoleMinimi>(*link);
         link->ImpostaServiziMappa(mappa_.get());
@@ -111,12 +105,11 @@ public:
         opzioni.transport = panel_peer::TransportKind::Tcp;
         const std::string porta = peer.start(opzioni);
         if (porta.empty()) return false;
-        Cliente().MappaCliente.Port_IP_KOVRA = std::stoi(porta);
-        StatoCliente& s = ClienteStato();
-        s.UsoTCP = true;
-        s.StrIP_KOVRA = QStringLiteral("127.0.0.1");
-        s.UsoDNS = !nome.isEmpty();
-        Cliente().MappaCliente.NomeDNS = nome;
+        impostazioni.Port_IP_KOVRA = std::stoi(porta);
+        impostazioni.UsoTCP = true;
+        impostazioni.StrIP_KOVRA = QStringLiteral("127.0.0.1");
+        impostazioni.UsoDNS = !nome.isEmpty();
+        impostazioni.NomeDNS = nome;
         return true;
     }
 
@@ -126,7 +119,7 @@ public:
         const std::string percorso = peer.start(opzioni);
         if (percorso.empty()) return false;
         cartella.write(QStringLiteral("zub.ini"), QByteArray("[serial]\nCOM1=") + percorso.c_str() + "\n");
-        ClienteStato().UsoTCP = false;
+        impostazioni.UsoTCP = false;
         return true;
     }
 
@@ -208,6 +201,7 @@ public:
 
     TempProgramFolder cartella;
     panel_peer::PanelPeer peer;
+    ImpostazioniLink impostazioni = ImpostazioniX();  // what the link takes at every ON LINE
     VistaProva vista;
     std::unique_ptr<Collegamento> link;
     std::unique_ptr<ServiziMappaMinimi> mappa_;

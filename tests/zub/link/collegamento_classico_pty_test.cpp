@@ -20,7 +20,6 @@
 #include "vista_prova.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
@@ -50,16 +49,13 @@ protected:
     void SetUp() override {
         TempoZub::UsaTempoManuale(true);
         for (int n : {39, 40, 41, 42, 43, 44, 45, 46, 47, 133}) TestiZub().Imposta(n, Testo(n));
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
-        Zub().NumCliente = QStringLiteral("123456");
-        Dati_Cliente& m = Cliente().MappaCliente;
-        m.TipoLink = Protocollo_Classico;
-        m.CodiceConnessione = QStringLiteral("123456");
-        m.SettoriAssociati = 2;
-        m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
-        m.PortaCOM = 1;
-        ClienteStato().AccessoInstallatore = true;
+        impostazioni_.NumCliente = QStringLiteral("123456");
+        impostazioni_.TipoLink = Protocollo_Classico;
+        impostazioni_.CodiceConnessione = QStringLiteral("123456");
+        impostazioni_.SettoriAssociati = 2;
+        impostazioni_.ImmagineMappa1 = true;
+        impostazioni_.PortaCOM = 1;
+        impostazioni_.AccessoInstallatore = true;
 
         panel_peer::Options o = OpzioniPeerClassico();
         o.panel.zoneStatus[4] = 0x01;
@@ -70,6 +66,7 @@ protected:
         cartella_.write("zub.ini", "[serial]\nCOM1=" + QByteArray::fromStdString(percorso) + "\n");
 
         link_ = std::make_unique<Collegamento>(vista_);
+        link_->ImpostaFornitoreImpostazioni([this] { return impostazioni_; });
         mappa_ = std::make_unique<ServiziMappaMinimi>(*link_);
         console_ = std::make_unique<ServiziConsoleMinimi>(*link_);
         link_->ImpostaServiziMappa(mappa_.get());
@@ -87,8 +84,6 @@ protected:
         mappa_.reset();
         link_.reset();
         peer_.stop();
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
         TestiZub().Svuota();
         TempoZub::UsaTempoManuale(false);
     }
@@ -127,6 +122,7 @@ protected:
     TempProgramFolder cartella_;
     panel_peer::PanelPeer peer_;
     VistaProva vista_;
+    ImpostazioniLink impostazioni_;
     std::unique_ptr<Collegamento> link_;
     std::unique_ptr<ServiziMappaMinimi> mappa_;
     std::unique_ptr<ServiziConsoleMinimi> console_;
