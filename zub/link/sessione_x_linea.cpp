@@ -1,8 +1,5 @@
 // The protocol X parts of the shared link procedures: going on and off line,
 // the receive handlers, the transmitter and the watchdog.
-#include <algorithm>
-#include <span>
-
 #include "zub/frame/run_state.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
