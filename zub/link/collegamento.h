@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "zub/link/casella_richieste.h"
+#include "zub/link/impostazioni_link.h"
 #include "zub/link/ricezione_zb.h"
+#include "zub/link/servizi_console_nulli.h"
+#include "zub/link/servizi_mappa_nulli.h"
 #include "zub/link/stato_link.h"
 #include "zub/link/stato_sistema_x.h"
 #include "zub/link/stato_tabelle.h"
@@ -15,20 +18,26 @@
 #include "zub/link/vista_link.h"
 #include "zub/link/x_elabora_stati.h"
 
-class PercorsiClassici;
+class FamigliaProtocollo;
 class SerialControl;
 class ServiziConsoleLink;
 class ServiziMappaLink;
+class SessioneClassica;
+class SessioneX;
 class SocketControl;
+class TrasportoLink;
+class TrasportoSeriale;
+class TrasportoSocket;
 
 // The panel link of zub: the transports, the request mailbox, the transmitter,
-// the receive handlers, going on and off line, the protocol X session and poll
-// cycle, the watchdog, the logout, the reconnection and the event-memory
-// hand-off. Everything runs on the user-interface thread, driven by the
+// the receive handlers, going on and off line, the watchdog, the logout, the
+// reconnection and the event-memory hand-off, with the two protocol families
+// (SessioneX, SessioneClassica) inside them; ON LINE chooses the family and the
+// transport. Everything runs on the user-interface thread, driven by the
 // timers of TimerLink and by the transports' receive events. What it does to
 // the window goes through VistaLink, what it asks of the map display and the
-// console through their seams, and the classic family's own steps through
-// PercorsiClassici. Customer settings come from Cliente() and ClienteStato().
+// console through their seams. The customer's settings come from the installed
+// provider, asked at every ON LINE.
 class Collegamento : public QObject {
     Q_OBJECT
 public:
@@ -41,10 +50,12 @@ public:
     explicit Collegamento(VistaLink vista, QObject* parent = nullptr);
     ~Collegamento() override;
 
-    // Seams; nullptr puts the minimal stand-in back. The objects stay the caller's.
+    // Seams; nullptr puts the do-nothing default back. The objects stay the caller's.
     void ImpostaServiziMappa(ServiziMappaLink* servizi);
     void ImpostaServiziConsole(ServiziConsoleLink* servizi);
-    void ImpostaPercorsiClassici(PercorsiClassici* percorsi);
+    void ImpostaFornitoreImpostazioni(FornitoreImpostazioni fornitore);
+    // The settings taken at the last ON LINE; before the first, what the provider gives now.
+    const ImpostazioniLink& Impostazioni();
 
     // Every wait of the link goes through here: by default the active transport
     // keeps reading and writing for ms milliseconds (nothing else runs). Tests
@@ -52,8 +63,10 @@ public:
     using FunzioneAttesa = std::function<void(int ms)>;
     void ImpostaAttesa(FunzioneAttesa attesa);
     void Attendi(int ms);
-    // The default wait: on the socket with UsoTCP, otherwise on the serial port.
+    // The default wait, on the active transport.
     void AttesaTrasporto(int ms);
+    // The transport chosen at the last ON LINE; before the first, the customer's.
+    TrasportoLink& Trasporto();
 
     // --- Command bar ---
     // Index 0 ON LINE and 4 OFF LINE; every index first clears EseguitoComandoManuale.
@@ -70,12 +83,9 @@ public:
     // event-memory (TP_CMD_MEM) request with its time-out (kAttesa...).
     void RichiediComando(uint8_t codice, int16_t parametro, uint8_t settore, int attesaMs);
 
-    // --- Handlers, public for the classic session and for tests ---
+    // --- Handlers and shared steps, public for the families and for tests ---
     void tmrCMD_Timer();
     void tmrSend_Timer();
-    void TmrScheduleX_Timer();
-    void TmrSendINFO_Timer();
-    void TmrLogin_Timer();
     void TmrNONEseguitoComandoManuale_Timer();
     void tmrConn_Timer();
     void TmrLogout_Timer();
@@ -84,8 +94,15 @@ public:
     void Tcp1_Receive();
     // One complete protocol X reply burst; lun_rx is 0 afterwards.
     void Host_gest_x(MessaggioRx& messaggio);
-    // Closes the link: the socket with UsoTCP, otherwise the serial port
-    // (waiting input discarded). Closing a closed link does nothing.
+    // The event-memory reply: the dump for rolt, rolt started, the command ended.
+    void RispostaMemoria(MessaggioRx& m);
+    // After the protocol X logout request: five TP_CMD_INFO, then the link is closed.
+    void PassoLogout();
+    // Waits until the input of trasporto stops growing; returns the last count.
+    int Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile);
+    // The watchdog count back to its full time.
+    void RicaricaWatchdog() { stato_.ContatoreConnessione = kRicaricaConnessione; }
+    // Closes the active transport. Closing a closed link does nothing.
     void ChiudiCollegamento();
 
     // --- State ---
@@ -102,31 +119,25 @@ public:
     VistaLink& Vista() { return vista_; }
     ServiziMappaLink& Mappa() { return *mappa_; }
     ServiziConsoleLink& Console() { return *console_; }
+    TrasportoLink& Seriale();
+    TrasportoLink& Socket();
+    SessioneX& X() { return *x_; }
+    SessioneClassica& Classica() { return *classica_; }
+    // The family chosen at the last ON LINE; before the first, the customer's.
+    FamigliaProtocollo& Famiglia();
 
     // " " + message n + " ", as the message line shows a message.
     static QString MessaggioConSpazi(int n);
 
 private:
     void PremutoTastoONLine();
+    void PrendiImpostazioni();
     void PremutoTastoOFFLineManuale();
     bool ConnettiSocket(const QString& host);
     void ApriSeriale();
-    void OffLineX();
-    void FineConnessioneDaCentrale(bool inSessione);
     void ScriviLog(const QString& riga);
-
-    void LoginVuoto();
-    void RispostaLogin(const MessaggioRx& m);
-    void RispostaMemoria(MessaggioRx& m);
-    void ChiusuraHost_gest_x();
-    void PassoLogout();
-    void ConnessionePersaX();
-    void ConnessionePersaClassica();
-
     void ProgressoMemoria();
-    int AssestamentoSeriale(int LenBuffer, int Sleep_Time);
-    int AssestamentoSocket(int LenBuffer, int Sleep_Time, int LimiteStabile);
-    void RiavviaPollX(int attesaMs);
+    bool RicezioneRinviata(TrasportoLink& trasporto);
 
     VistaLink vista_;
     StatoLink stato_;
@@ -138,11 +149,19 @@ private:
     VersioneProtocolloX versione_;
     SerialControl* pdq_;
     SocketControl* tcp1_;
-    std::unique_ptr<ServiziMappaLink> mappaMinima_;
-    std::unique_ptr<ServiziConsoleLink> consoleMinima_;
+    TrasportoSeriale* seriale_;
+    TrasportoSocket* socket_;
+    TrasportoLink* trasporto_ = nullptr;
+    ServiziMappaNulli mappaNulla_;
+    ServiziConsoleNulli consoleNulla_;
     ServiziMappaLink* mappa_;
     ServiziConsoleLink* console_;
-    PercorsiClassici* classico_ = nullptr;
+    std::unique_ptr<SessioneX> x_;
+    std::unique_ptr<SessioneClassica> classica_;
+    FamigliaProtocollo* famiglia_ = nullptr;
     FunzioneAttesa attesa_;
+    FornitoreImpostazioni fornitore_;
+    ImpostazioniLink impostazioni_;
+    bool impostazioniPrese_ = false;
     int ricezioneAttiva_ = 0;  // a receive handler is running (it may let events run)
 };

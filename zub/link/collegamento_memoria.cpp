@@ -13,10 +13,11 @@ constexpr int kMsgRoltNonAvviato = 286;
 
 void Collegamento::RispostaMemoria(MessaggioRx& m) {
     ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_MEM "));
-    EsitoOperazione esito = Salva_Memoria(m, Zub().NumCliente);
+    const ImpostazioniLink& impostazioni = Impostazioni();
+    EsitoOperazione esito = Salva_Memoria(m, impostazioni.NumCliente);
     int messaggio = kMsgDumpNonScritto;
     if (esito.ok) {
-        esito = AvviaRolt(Zub().NumCliente, Zub().CodiceLingua);
+        esito = AvviaRolt(impostazioni.NumCliente, impostazioni.CodiceLingua);
         messaggio = kMsgRoltNonAvviato;
     }
     if (!esito.ok) {

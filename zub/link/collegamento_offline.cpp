@@ -2,54 +2,39 @@
 // daily log, the state tables and the display back to their off-line state.
 #include <QDate>
 #include <QTime>
-#include <algorithm>
-#include <span>
 
 #include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/famiglia_protocollo.h"
 #include "zub/link/log_connessione.h"
-#include "zub/link/percorsi_classici.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
 #include "zub/link/vista_link.h"
 
-namespace {
-std::span<const uint8_t> SettoriAbilitati() {
-    const StatoCliente& c = ClienteStato();
-    const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
-    return std::span<const uint8_t>(c.ElencoSettoriAbilitati).subspan(1, n);
-}
-}  // namespace
-
 void Collegamento::PremutoTastoOFFLine() {
-    const Dati_Cliente& m = Cliente().MappaCliente;
-    const bool x = m.TipoLink == Protocollo_X;
+    const ImpostazioniLink& m = Impostazioni();
     ZUB_TRACE(QStringLiteral(" >> PremutoTastoOFFLine : INIZIO "));
     vista_.barra.ColoreFacciaSSCommand0();
     vista_.barra.AbilitaSSCommand(0, false);
     vista_.barra.AbilitaSSCommand(4, false);
     stato_.AttivaSchedulazioneASK = false;
-    if (classico_) classico_->FermaSchedulazione(*this);  // --- classic family ---
+    Famiglia().FermaSchedulazione();
     timer_.tmrConn->setEnabled(false);
     stato_.Premuto_OFFLINE = true;
     casella_.comandoTP = TP_CMD_LOGOUT;
-    if (x) timer_.tmrCMD->setEnabled(true);
+    if (Famiglia().InviaLogout()) timer_.tmrCMD->setEnabled(true);
     if (m.SalvaLogEventi == 1) {
         stato_.NomeFileLog = Nome_File_Log(QDate::currentDate());
-        Scrivi_Riga_Log(Zub().NumCliente, stato_.NomeFileLog, RigaFineConnessione(QTime::currentTime()));
+        Scrivi_Riga_Log(m.NumCliente, stato_.NomeFileLog, RigaFineConnessione(QTime::currentTime()));
     }
     mappa_->SequenzaAutomatica(0);
     mappa_->NascondiCmdtmrsequenza();
     vista_.finestra.ChiudiReportInfo(m.VisualizzaLog == 1);
     stato_.Dlogin = OKTAR_RST;
 
-    if (x)
-        OffLineX();
-    else if (classico_)
-        classico_->OffLine(*this);  // --- classic family ---
+    Famiglia().OffLine();
 
     vista_.console.ConsoleOffLine();
     stato_.ReportDaAprire = false;
@@ -61,12 +46,4 @@ void Collegamento::PremutoTastoOFFLine() {
     vista_.messaggi.AbilitaTmrVisMes(true);
     console_->AbilitaTimer1sec(false);
     ZUB_TRACE(QStringLiteral(" >> PremutoTastoOFFLine : FINE "));
-}
-
-void Collegamento::OffLineX() {
-    const Dati_Cliente& m = Cliente().MappaCliente;
-    timer_.TmrScheduleX->setEnabled(false);
-    tabelle_.Azzera_Stati_OffLine_X(m.NumZone, m.NumUscite, SettoriAbilitati());
-    vista_.pannelli.PannelliOffLineX(SettoriAbilitati());
-    sistema_.Azzera_Periferiche_OffLine();
 }

@@ -5,16 +5,19 @@
 
 #include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/famiglia_protocollo.h"
 #include "zub/link/log_connessione.h"
 #include "zub/link/mod_dns.h"
-#include "zub/link/percorsi_classici.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
+#include "zub/link/sessione_classica.h"
+#include "zub/link/sessione_x.h"
 #include "zub/link/socket_control.h"
+#include "zub/link/trasporto_seriale.h"
+#include "zub/link/trasporto_socket.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -31,7 +34,7 @@ void Collegamento::SSCommand_Click(int Index) {
 }
 
 bool Collegamento::SSCommand_Click_Errore(int numero, const QString& testo) {
-    const bool riconnessione = Cliente().MappaCliente.RiconnessioneAutomatica != 0;
+    const bool riconnessione = Impostazioni().RiconnessioneAutomatica != 0;
     if (numero == SocketControl::kErrorTimedOut || numero == SocketControl::kErrorRefused) {
         // Also with automatic reconnection: the operator sees the failure and the next attempt follows.
         if (!riconnessione) ZUB_TRACE(QStringLiteral(" >> SSCommand_Click - ERRORE numero : %1").arg(numero));
@@ -50,7 +53,7 @@ bool Collegamento::SSCommand_Click_Errore(int numero, const QString& testo) {
 }
 
 void Collegamento::ScriviLog(const QString& riga) {
-    const EsitoOperazione esito = Scrivi_Riga_Log(Zub().NumCliente, stato_.NomeFileLog, riga);
+    const EsitoOperazione esito = Scrivi_Riga_Log(Impostazioni().NumCliente, stato_.NomeFileLog, riga);
     if (!esito.ok) SSCommand_Click_Errore(kErroreGenerico, esito.errore);
 }
 
@@ -63,20 +66,20 @@ void Collegamento::Inizializza_COM(int NumeroPorta) {
 }
 
 void Collegamento::Tcp1_Errore(int numero, const QString& testo) {
-    if (Cliente().MappaCliente.RiconnessioneAutomatica != 0) return;
+    if (Impostazioni().RiconnessioneAutomatica != 0) return;
     vista_.finestra.Messaggio(IconaMessaggio::Critica, QStringLiteral("ZUB"),
                               QStringLiteral("ERROR #%1: %2").arg(numero).arg(testo));
 }
 
 // False when the connect failed and the press ends.
 bool Collegamento::ConnettiSocket(const QString& host) {
-    const qint32 porta = Cliente().MappaCliente.Port_IP_KOVRA;
+    const qint32 porta = Impostazioni().Port_IP_KOVRA;
     vista_.messaggi.VisibileImgAttesa(true);
     vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(176));
     vista_.messaggi.AbilitaTmrVisMes(true);
     tcp1_->close();
     ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : %1  : %2 - MappaCliente.Port_IP_KOVRA : %3")
-                  .arg(ClienteStato().UsoDNS ? QStringLiteral("Tmp_IP_KOVRA") : QStringLiteral("StrIP_KOVRA"))
+                  .arg(Impostazioni().UsoDNS ? QStringLiteral("Tmp_IP_KOVRA") : QStringLiteral("StrIP_KOVRA"))
                   .arg(host)
                   .arg(porta));
     tcp1_->setReceiveBufferSize(kBufferRicezioneSocket);
@@ -87,7 +90,7 @@ bool Collegamento::ConnettiSocket(const QString& host) {
 }
 
 void Collegamento::ApriSeriale() {
-    Inizializza_COM(Cliente().MappaCliente.PortaCOM);
+    Inizializza_COM(Impostazioni().PortaCOM);
     pdq_->discardInput();
     Attendi(1000);
     const EsitoOperazione aperta = pdq_->open();
@@ -101,10 +104,14 @@ void Collegamento::ApriSeriale() {
 }
 
 void Collegamento::PremutoTastoONLine() {
-    const Dati_Cliente& m = Cliente().MappaCliente;
-    StatoCliente& cliente = ClienteStato();
+    PrendiImpostazioni();
+    const ImpostazioniLink& m = impostazioni_;
+    if (m.UsoTCP)
+        trasporto_ = socket_;
+    else
+        trasporto_ = seriale_;
     console_->RiavviaContatoreClip();
-    if (m.Mappe[1].NomeFile.isEmpty()) {
+    if (!m.ImmagineMappa1) {
         vista_.finestra.Messaggio(IconaMessaggio::Avviso, QString(), Msg(257));
         return;
     }
@@ -116,7 +123,7 @@ void Collegamento::PremutoTastoONLine() {
     }
     if (casella_.comandoTP == TP_CMD_LOGOUT) casella_.comandoTP = TP_CMD_NOACTION;
 
-    if (Zub().ModoManager) vista_.finestra.ImpostaControlloManagerSospeso(false);
+    if (m.ModoManager) vista_.finestra.ImpostaControlloManagerSospeso(false);
     stato_.NomeFileLog.clear();
     stato_.NomeFileLogPrecedente.clear();
     if (m.SalvaLogEventi == 1) {
@@ -140,18 +147,14 @@ void Collegamento::PremutoTastoONLine() {
     vista_.barra.AbilitaSSCommand(1, false);
     vista_.barra.AbilitaSSCommand(2, false);
 
-    ricezione_.setTipoLink(m.TipoLink == Protocollo_X ? Protocollo_X : Protocollo_Classico);
-    if (m.TipoLink == Protocollo_X) {
-        tabelle_.Azzera_Stati_X();
-        vista_.pannelli.PannelliOnLineX();
-    } else {
-        // --- classic family ---
-        tabelle_.Azzera_Stati();
-        vista_.console.VisibiliComandiX(false);
-        if (classico_) classico_->OnLine(*this);
-    }
+    if (m.TipoLink == Protocollo_X)
+        famiglia_ = x_.get();
+    else
+        famiglia_ = classica_.get();
+    ricezione_.setTipoLink(famiglia_->TipoLink());
+    famiglia_->OnLine();
 
-    if (cliente.UsoTCP && cliente.UsoDNS) {
+    if (m.UsoTCP && m.UsoDNS) {
         stato_.Tmp_IP_KOVRA = IP_Da_Nome_Host(m.NomeDNS);
         if (stato_.Tmp_IP_KOVRA.isEmpty()) {
             vista_.finestra.Messaggio(IconaMessaggio::Avviso, QStringLiteral("Info"), Msg(234));
@@ -162,40 +165,20 @@ void Collegamento::PremutoTastoONLine() {
         } else if (!ConnettiSocket(stato_.Tmp_IP_KOVRA)) {
             return;
         }
-    } else if (cliente.UsoTCP) {
-        if (!ConnettiSocket(cliente.StrIP_KOVRA)) return;
+    } else if (m.UsoTCP) {
+        if (!ConnettiSocket(m.StrIP_KOVRA)) return;
     } else {
         ApriSeriale();
     }
 
-    if (m.TipoLink != Protocollo_X || stato_.Premuto_OFFLINE) return;
-
-    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : MappaCliente.TipoLink = 1  -  Premuto_ONLINE = True "));
-    stato_.Premuto_ONLINE = true;
-    stato_.IntervalloScheduleX = 700;
-    timer_.TmrScheduleX->setInterval(stato_.IntervalloScheduleX);
-    vista_.console.AbilitaComandiX();
-    stato_.AttesaLOGIN = true;
-    stato_.LoginInviato = false;
-    vista_.messaggi.VisibileImgAttesa(true);
-    vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(123));
-    stato_.NumeroSessione = 0;
-    stato_.CountErroriRicezioneDati = 0;
-    stato_.OverTimeError = 0;
-    casella_.comandoTP = TP_CMD_INFO;
-    timer_.tmrCMD->setEnabled(true);
-    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : tmrCMD.Enabled = True  -  comandoTP = TP_CMD_INFO "));
-    stato_.ContatoreSendInfo = 5;
-    timer_.TmrSendINFO->setEnabled(true);
-    ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : TmrSendINFO.Enabled = True  -  ContatoreSendInfo = 5 "));
-    if (m.LogonAutomatico == 0) vista_.finestra.FuocoFinestra();
+    if (!stato_.Premuto_OFFLINE) famiglia_->AvviaSessione();
 }
 
 void Collegamento::PremutoTastoOFFLineManuale() {
     console_->AbilitaTimer1sec(false);
     timer_.TmrRiconnessione->setEnabled(false);
     stato_.AttesaLOGOUT = true;
-    if (Zub().ModoManager) vista_.finestra.ImpostaControlloManagerSospeso(true);
+    if (Impostazioni().ModoManager) vista_.finestra.ImpostaControlloManagerSospeso(true);
     stato_.AttivaClearScreen = true;
     stato_.RicezioneInCorso = false;
     PremutoTastoOFFLine();

@@ -3,10 +3,10 @@
 
 #include "zub/link/sink_info_sistema.h"
 
-// What the link asks of the operator console (subsystem 4): its timers, the
-// alarm sound, the e-mail hand-off, the console lock and the windows it opens.
-// The system parser leaves its Info lines and e-mail text here too. The link
-// installs a minimal stand-in (ServiziConsoleMinimi) until the console provides its own.
+// What the link asks of the operator console: its timers, the alarm sound, the
+// e-mail hand-off, the console lock and the windows it opens. The system parser
+// leaves its Info lines and e-mail text here too. Whoever builds the link
+// installs one; until then the link uses ServiziConsoleNulli.
 class ServiziConsoleLink : public SinkInfoSistema {
 public:
     // The one-second display pass Timer1 (one-shot 1000 ms) started.

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the link asks of the map display (subsystem 3). The link installs a
-// minimal stand-in (ServiziMappaMinimi) until the map display provides its own.
+// What the link asks of the map display. Whoever builds the link installs one;
+// until then the link uses ServiziMappaNulli.
 class ServiziMappaLink {
 public:
     virtual ~ServiziMappaLink() = default;

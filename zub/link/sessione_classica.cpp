@@ -6,9 +6,12 @@
 #include "zub/frame/run_state.h"
 #include "zub/link/casella_richieste.h"
 #include "zub/link/codici_protocollo.h"
+#include "zub/link/collegamento.h"
 #include "zub/link/decoder_classico.h"
 #include "zub/link/pacchetto.h"
+#include "zub/link/servizi_mappa_link.h"
 #include "zub/link/stato_tabelle.h"
+#include "zub/link/vista_link.h"
 
 namespace {
 
@@ -31,8 +34,8 @@ QString Testo_Versione(uint8_t alto, uint8_t basso) {
 
 }  // namespace
 
-SessioneClassica::SessioneClassica(AmbienteClassico& ambiente)
-    : amb_(ambiente), TmrSchedulazioneASK_(QStringLiteral("TmrSchedulazioneASK"), 1, true) {
+SessioneClassica::SessioneClassica(Collegamento& link)
+    : link_(link), TmrSchedulazioneASK_(QStringLiteral("TmrSchedulazioneASK"), 1, true) {
     QObject::connect(&TmrSchedulazioneASK_, &ZubTimer::timeout, &TmrSchedulazioneASK_,
                      [this] { TmrSchedulazioneASK_Timer(); });
 }
@@ -45,7 +48,7 @@ void SessioneClassica::host_gest(MessaggioRx& inmsg, uint8_t& lun_rx) {
     if (n < kIntestazione) return;
     inmsg.lun_rx = n;  // the decoders read up to here
 
-    amb_.ContatoreConnessione() = kContatoreLogin;
+    link_.Stato().ContatoreConnessione = kContatoreLogin;
     ZUB_TRACE(QStringLiteral(" >> Caricato il contatore di connessione a 15"));
     ZUB_TRACE(
         QStringLiteral(" >> Ricevuto dato : ") +
@@ -75,7 +78,7 @@ void SessioneClassica::host_gest(MessaggioRx& inmsg, uint8_t& lun_rx) {
 }
 
 void SessioneClassica::Gestisci_Errore(const MessaggioRx& m, int lun) {
-    amb_.Casella().comandoTP = TP_CMD_NOACTION;
+    link_.Casella().comandoTP = TP_CMD_NOACTION;
     const int d1 = Dato(m, lun, 1);
     const int d2 = Dato(m, lun, 2);
     QString riga;
@@ -111,11 +114,11 @@ void SessioneClassica::Gestisci_Errore(const MessaggioRx& m, int lun) {
         default:
             return;
     }
-    amb_.Vista().MessaggioConIcona(riga);
+    MessaggioConIcona(riga);
 }
 
 void SessioneClassica::Gestisci_Idle() {
-    CasellaRichieste& c = amb_.Casella();
+    CasellaRichieste& c = link_.Casella();
     if (c.comandoTP != TP_CMD_NOACTION) return;
     if (ContatoreSchedulazione > 0 || AttivaSchedulazioneASK) {
         if (ContatoreSchedulazione > 0) --ContatoreSchedulazione;
@@ -128,7 +131,7 @@ void SessioneClassica::Gestisci_Idle() {
 }
 
 void SessioneClassica::Verifica_Versione(const MessaggioRx& m, int lun) {
-    CasellaRichieste& c = amb_.Casella();
+    CasellaRichieste& c = link_.Casella();
     const int dati = NumeroDati(lun);
     const bool piuOfferte = m(7) == 0 && dati >= 2 && Dato(m, lun, 1) == 0xFF && Dato(m, lun, 2) == 0xFF;
     if (!piuOfferte) {
@@ -137,7 +140,7 @@ void SessioneClassica::Verifica_Versione(const MessaggioRx& m, int lun) {
         const int versione =
             dati >= 2 ? Testo_Versione(Dato(m, lun, 1), Dato(m, lun, 2)).toInt(&numero, 10) : 0;
         if (numero && versione == 11) {
-            amb_.Dlogin() = kNonLoggato;
+            link_.Stato().Dlogin = kNonLoggato;
             c.comandoTP = TP_CMD_LOGIN;
             return;
         }
@@ -150,18 +153,18 @@ void SessioneClassica::Verifica_Versione(const MessaggioRx& m, int lun) {
             }
         }
     }
-    amb_.Vista().MessaggioConIcona(QStringLiteral(" ") + Msg(133));
+    MessaggioConIcona(QStringLiteral(" ") + Msg(133));
 }
 
 void SessioneClassica::Gestisci_Stato(MessaggioRx& m, int lun) {
-    amb_.Vista().PuntatoreNormale();
+    link_.Vista().finestra.PuntatoreNormale();
     const uint8_t selettore = m(6);
     if (selettore == SEL_LOGIN) {
         if (m(7) == 0) Login_Accettato(m, lun);
         return;
     }
-    StatoTabelle& t = amb_.Tabelle();
-    bool& aggiorna = amb_.Aggiorna_Mappa();
+    StatoTabelle& t = link_.Tabelle();
+    bool& aggiorna = link_.Stato().Aggiorna_Mappa;
     switch (selettore) {
         case SEL_STATO_ZONE_DIG:
         case SEL_TAMPER_ZONE:
@@ -203,12 +206,12 @@ void SessioneClassica::Gestisci_Stato(MessaggioRx& m, int lun) {
 
 void SessioneClassica::Login_Accettato(const MessaggioRx& m, int lun) {
     NumeroUtente = Dato(m, lun, 1);
-    amb_.Vista().NascondiMessaggio();
+    NascondiMessaggio();
     ContatoreSchedulazione = kIdlePrimaDelCiclo;
-    amb_.ContatoreConnessione() = kContatoreLogin;
-    amb_.tmrConn().setEnabled(true);
-    amb_.Dlogin() = kLoggato;
-    amb_.Vista().LoginClassicoAccettato();
+    link_.Stato().ContatoreConnessione = kContatoreLogin;
+    link_.Timer().tmrConn->setEnabled(true);
+    link_.Stato().Dlogin = kLoggato;
+    LoginClassicoAccettato();
 }
 
 void SessioneClassica::AggiungiSchedulazione(int quanti) {
@@ -217,8 +220,8 @@ void SessioneClassica::AggiungiSchedulazione(int quanti) {
 }
 
 void SessioneClassica::Rispondi(uint8_t classe) {
-    CasellaRichieste& c = amb_.Casella();
-    ZubTimer& tmrCMD = amb_.tmrCMD();
+    CasellaRichieste& c = link_.Casella();
+    ZubTimer& tmrCMD = *link_.Timer().tmrCMD;
     if (c.comandoTP != TP_CMD_NOACTION) {
         AggiungiSchedulazione(classe == GET_INFO ? 2 : 1);
     } else if (AttivaSchedulazioneASK) {
@@ -233,17 +236,17 @@ void SessioneClassica::Rispondi(uint8_t classe) {
 
 void SessioneClassica::Passaggio_Aggiornamento(uint8_t selettore) {
     if (AttivaSchedulazioneASK) return;
-    bool& aggiorna = amb_.Aggiorna_Mappa();
+    bool& aggiorna = link_.Stato().Aggiorna_Mappa;
     if (FineSchedulazioneASK) {
         FineSchedulazioneASK = false;
         aggiorna = false;
-        amb_.AvviaTimer2();
+        link_.Mappa().AvviaTimer2();
         ZUB_TRACE(
             QStringLiteral(" >> host_gest : FineSchedulazioneASK = True, Form1.Timer2.Enabled = True "));
     } else if (selettore == 0 && aggiorna) {
         aggiorna = false;
-        amb_.AvviaTimer2();
-        amb_.Vista().FineAttesa();
+        link_.Mappa().AvviaTimer2();
+        FineAttesa();
         ZUB_TRACE(QStringLiteral(" >> host_gest : Aggiorna_Mappa = True, Form1.Timer2.Enabled = True "));
     }
 }

@@ -4,22 +4,23 @@
 #include <vector>
 
 #include "zub/frame/zub_timer.h"
-#include "zub/link/ambiente_classico.h"
+#include "zub/link/famiglia_protocollo.h"
 #include "zub/link/messaggio_rx.h"
 #include "zub/link/ricezione_zb.h"
+
+class Collegamento;
 
 // The classic family's session: the panel speaks first and every message it
 // sends (GET_STATO, GET_ERROR, GET_INFO) gets exactly one answer, a pending
 // request, the next status request of the poll cycle, or the idle answer.
 // Runs on the user-interface thread; answers leave through 1 ms timers, so they
 // are written after the receive event has returned.
-class SessioneClassica {
+class SessioneClassica : public FamigliaProtocollo {
 public:
     static constexpr uint8_t kIdlePrimaDelCiclo = 50;
     static constexpr uint8_t kContatoreLogin = 15;
-    static constexpr uint8_t kContatoreRicezione = 35;
 
-    explicit SessioneClassica(AmbienteClassico& ambiente);
+    explicit SessioneClassica(Collegamento& link);
     SessioneClassica(const SessioneClassica&) = delete;
     SessioneClassica& operator=(const SessioneClassica&) = delete;
 
@@ -31,31 +32,31 @@ public:
     void TmrSchedulazioneASK_Timer();
     ZubTimer& TmrSchedulazioneASK() { return TmrSchedulazioneASK_; }
 
-    // The classic paths of the link.
-    // Serial receive event, in its three classic steps: a read that arrives
-    // while a message is still being handled is dropped (true); the rest of a
-    // message is given 50 ms (returns LenBuffer); the one message of the read
-    // goes to host_gest.
-    bool PDQ_LetturaScartata();
-    int PDQ_Assestamento();
-    void PDQ_Messaggio(ReadResult esito);
-    // The whole serial receive event, for a link without a handler of its own.
-    void PDQ_Ricezione(int codiceEvento);
-    // The built frame written to the serial port byte by byte, after the
-    // bytes still queued from an earlier frame were dropped.
-    void ScriviPacchetto(const std::vector<uint8_t>& txmsg);
-    // The whole tmrSend run, for a link without a transmitter of its own:
-    // frames outmsg(1..lung_tx), writes it and ends the request.
-    void tmrSend_Timer();
+    int TipoLink() const override;
     // ON LINE: the classic state reset; nothing is sent, the panel speaks first.
-    void OnLine();
-    // Going off line: the poll cycle stops.
-    void FermaSchedulazione();
-    // Going off line, the classic closing: the 2000 ms wait, then the port is
-    // closed and ON LINE is available at once.
-    void OffLine();
-    // tmrConn reached 0: message 39 and a local logout; the port stays open.
-    void ConnessionePersa();
+    void OnLine() override;
+    void AvviaSessione() override {}
+    void FermaSchedulazione() override;
+    // The logout request is never written: the panel speaks first.
+    bool InviaLogout() const override { return false; }
+    // The 2000 ms wait, then the port is closed and ON LINE is available at once.
+    void OffLine() override;
+    void RichiestaCostruita() override {}
+    // The frame written to the serial port byte by byte, after the bytes still
+    // queued from an earlier frame were dropped.
+    void Invia(const std::vector<uint8_t>& txmsg) override;
+    // A read that arrives while a message is still being handled is dropped.
+    bool PDQ_LetturaScartata() override;
+    // The rest of a message is given 50 ms.
+    int PDQ_Assestamento(int LenBuffer, int Sleep_Time, int LimiteStabile) override;
+    // The one message of the read goes to host_gest.
+    void PDQ_Messaggio(ReadResult esito) override;
+    // The classic family is served over the serial line only: what a socket
+    // brings is read and dropped, so it cannot pile up.
+    void Tcp1_Receive() override;
+    void PassoWatchdog() override {}
+    // Message 39 and a local logout; the port stays open.
+    void ConnessionePersa() override;
 
     // Session state, readable by the console and by tests.
     uint8_t ContatoreSchedulazione = kIdlePrimaDelCiclo;
@@ -75,7 +76,15 @@ private:
     void Passaggio_Aggiornamento(uint8_t selettore);
     void AggiungiSchedulazione(int quanti);
 
-    AmbienteClassico& amb_;
+    // What the session shows.
+    void MessaggioConIcona(const QString& riga);
+    void MessaggioLinkPerso(const QString& riga);
+    void NascondiMessaggio();
+    void FineAttesa();
+    void LoginClassicoAccettato();
+    void FuoriLineaClassica();
+
+    Collegamento& link_;
     ZubTimer TmrSchedulazioneASK_;
     bool inGestione_ = false;  // host_gest is handling a message
 };

@@ -2,6 +2,7 @@
 #include "zub/frame/run_state.h"
 #include "zub/link/casella_richieste.h"
 #include "zub/link/codici_protocollo.h"
+#include "zub/link/collegamento.h"
 #include "zub/link/sessione_classica.h"
 
 namespace {
@@ -35,7 +36,7 @@ void SessioneClassica::TmrSchedulazioneASK_Timer() {
     }
     for (const PassoASK& p : kCiclo) {
         if (p.passo != ProssimaASK) continue;
-        CasellaRichieste& c = amb_.Casella();
+        CasellaRichieste& c = link_.Casella();
         c.outmsg[1] = ASK_STATO;
         c.outmsg[2] = 0;
         c.outmsg[3] = p.selettore;
@@ -51,5 +52,5 @@ void SessioneClassica::TmrSchedulazioneASK_Timer() {
         ProssimaASK = p.prossimo;
         break;
     }
-    amb_.tmrSend().setEnabled(true);
+    link_.Timer().tmrSend->setEnabled(true);
 }

@@ -1,16 +1,20 @@
 // The classic family's paths of the link: serial reception, transmission,
-// going on and off line and the lost link. The classic family runs over the
-// serial line only.
+// going on and off line, the lost link and what the session shows. The
+// classic family runs over the serial line only.
 #include <QByteArray>
 #include <algorithm>
 
 #include "zub/frame/run_state.h"
 #include "zub/link/casella_richieste.h"
-#include "zub/link/pacchetto.h"
+#include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
+#include "zub/link/servizi_console_link.h"
+#include "zub/link/servizi_mappa_link.h"
 #include "zub/link/sessione_classica.h"
+#include "zub/link/socket_control.h"
 #include "zub/link/stato_tabelle.h"
 #include "zub/link/traccia_inviati.h"
+#include "zub/link/vista_link.h"
 
 namespace {
 constexpr uint8_t kNonLoggato = 0;      // Dlogin OKTAR_RST
@@ -18,19 +22,21 @@ constexpr int kAttesaMessaggioMs = 50;  // lets the rest of a message arrive
 constexpr int kAttesaChiusuraMs = 2000;
 }  // namespace
 
+int SessioneClassica::TipoLink() const { return Protocollo_Classico; }
+
 bool SessioneClassica::PDQ_LetturaScartata() {
     if (!inGestione_) return false;
-    amb_.PDQ().discardInput();
+    link_.PDQ().discardInput();
     return true;
 }
 
-int SessioneClassica::PDQ_Assestamento() {
-    amb_.Attendi(kAttesaMessaggioMs);
-    return amb_.PDQ().inputCount();
+int SessioneClassica::PDQ_Assestamento(int, int, int) {
+    link_.Attendi(kAttesaMessaggioMs);
+    return link_.PDQ().inputCount();
 }
 
 void SessioneClassica::PDQ_Messaggio(ReadResult esito) {
-    RicezioneZb& rx = amb_.Ricezione();
+    RicezioneZb& rx = link_.Ricezione();
     if (esito == ReadResult::Message) {
         MessaggioRx& m = rx.messaggio();
         uint8_t lun = static_cast<uint8_t>(std::clamp(m.lun_rx, 0, 255));
@@ -39,50 +45,33 @@ void SessioneClassica::PDQ_Messaggio(ReadResult esito) {
         inGestione_ = false;
     }
     rx.clearMessage();
-    amb_.PDQ().setReceiveThreshold(1);
+    link_.PDQ().setReceiveThreshold(1);
 }
 
-void SessioneClassica::PDQ_Ricezione(int codiceEvento) {
-    if (codiceEvento != SerialControl::kEventoRicezione) return;
-    SerialControl& porta = amb_.PDQ();
-    RicezioneZb& rx = amb_.Ricezione();
-    amb_.ContatoreConnessione() = kContatoreRicezione;
-    rx.reset();  // a frame never continues from one read into the next
-    if (porta.inputCount() == 0) return;
-    if (PDQ_LetturaScartata()) return;
-    const int LenBuffer = PDQ_Assestamento();
-    const QByteArray DataBuffer = porta.readInput().left(LenBuffer);
-    porta.discardInput();
-    PDQ_Messaggio(rx.read(DataBuffer));
-    amb_.ContatoreConnessione() = kContatoreRicezione;
+void SessioneClassica::Tcp1_Receive() {
+    QByteArray scarto;
+    link_.Tcp1().receive(scarto);
+    link_.Ricezione().reset();
+    ZUB_TRACE(QStringLiteral(
+        " >> TCP1_Receive : USCITA ANOMALA ; protocollo classico solo su linea seriale, dati scartati "));
 }
 
-void SessioneClassica::ScriviPacchetto(const std::vector<uint8_t>& txmsg) {
-    SerialControl& porta = amb_.PDQ();
+void SessioneClassica::Invia(const std::vector<uint8_t>& txmsg) {
+    SerialControl& porta = link_.PDQ();
     porta.discardOutput();
     for (uint8_t b : txmsg) porta.write(QByteArray(1, static_cast<char>(b)));
-}
-
-void SessioneClassica::tmrSend_Timer() {
-    amb_.tmrSend().setEnabled(false);
-    CasellaRichieste& c = amb_.Casella();
-    if (c.lung_tx == 0) {
-        ZUB_TRACE(QStringLiteral(" >> tmrSend_Timer : Uscita per lunghezza lung_tx=0 "));
-        return;
-    }
-    const std::vector<uint8_t> txmsg = Componi_Pacchetto(c);
-    ScriviPacchetto(txmsg);
-    c.lung_tx = 0;
+    link_.Casella().lung_tx = 0;
     ZUB_TRACE(QStringLiteral(" >> tmrSend_Timer - Dato inviato : ") + BytesTracciaInviati(txmsg));
-    c.comandoTP = TP_CMD_NOACTION;
+    link_.Casella().comandoTP = TP_CMD_NOACTION;
     ZUB_TRACE(QStringLiteral(" >> tmrSend : USCITA timer "));
 }
 
 void SessioneClassica::OnLine() {
-    amb_.Tabelle().Azzera_Stati();
+    link_.Tabelle().Azzera_Stati();
+    link_.Vista().console.VisibiliComandiX(false);
     // A logout asked for while going off line was never sent; it must not
     // become the first answer of this connection.
-    amb_.Casella().comandoTP = TP_CMD_NOACTION;
+    link_.Casella().comandoTP = TP_CMD_NOACTION;
     TmrSchedulazioneASK_.setEnabled(false);
     InizioSchedulazioneASK = false;
     AttivaSchedulazioneASK = false;
@@ -97,23 +86,75 @@ void SessioneClassica::FermaSchedulazione() {
 }
 
 void SessioneClassica::OffLine() {
-    amb_.tmrCMD().setEnabled(false);
-    amb_.tmrSend().setEnabled(false);
-    amb_.Attendi(kAttesaChiusuraMs);
-    amb_.Ricezione().reset();
-    amb_.AzzeraZonaApertaConSettoreAcceso();
-    amb_.Casella().lung_tx = 0;
-    SerialControl& porta = amb_.PDQ();
+    link_.Timer().tmrCMD->setEnabled(false);
+    link_.Timer().tmrSend->setEnabled(false);
+    link_.Attendi(kAttesaChiusuraMs);
+    link_.Ricezione().reset();
+    link_.Mappa().AzzeraZonaApertaConSettoreAcceso();
+    link_.Casella().lung_tx = 0;
+    SerialControl& porta = link_.PDQ();
     porta.discardInput();
     porta.setDtr(false);
     porta.close();
-    amb_.Vista().FuoriLineaClassica();
+    FuoriLineaClassica();
 }
 
 void SessioneClassica::ConnessionePersa() {
-    amb_.Vista().MessaggioLinkPerso(Msg(39));
-    amb_.tmrConn().setEnabled(false);
-    amb_.Dlogin() = kNonLoggato;
-    amb_.AvviaTimer1();
-    amb_.AvviaTimer2();
+    MessaggioLinkPerso(Msg(39));
+    link_.Timer().tmrConn->setEnabled(false);
+    link_.Stato().Dlogin = kNonLoggato;
+    link_.Console().AvviaTimer1();
+    link_.Mappa().AvviaTimer2();
+}
+
+void SessioneClassica::MessaggioConIcona(const QString& riga) {
+    VistaLink& v = link_.Vista();
+    v.messaggi.ImpostaTestoMessaggio(riga);
+    v.messaggi.VisibileImgVisMess(true);
+    v.messaggi.AbilitaTmrVisMes(true);
+}
+
+void SessioneClassica::MessaggioLinkPerso(const QString& riga) {
+    VistaLink& v = link_.Vista();
+    v.messaggi.VisibileImgVisMess(true);
+    v.messaggi.ImpostaTestoMessaggio(riga);
+}
+
+void SessioneClassica::NascondiMessaggio() {
+    VistaLink& v = link_.Vista();
+    v.messaggi.VisibileImgVisMess(false);
+    v.messaggi.ImpostaTestoMessaggio(QString());
+}
+
+void SessioneClassica::FineAttesa() {
+    VistaLink& v = link_.Vista();
+    v.messaggi.VisibileImgAttesa(false);
+    v.messaggi.ImpostaTestoMessaggio(QString());
+}
+
+// ON LINE disabled, OFF LINE enabled, the console lock and the automatic map
+// rotation set up as for a login.
+void SessioneClassica::LoginClassicoAccettato() {
+    VistaLink& v = link_.Vista();
+    v.barra.AbilitaSSCommand(0, false);
+    v.barra.AbilitaSSCommand(4, true);
+    ServiziConsoleLink& console = link_.Console();
+    console.ImpostaTempoBloccoTastiera(1);
+    const ImpostazioniLink& impostazioni = link_.Impostazioni();
+    if (impostazioni.BloccoTastieraAttivo == 1) {
+        if (impostazioni.NumCodiciOperatore < 1)
+            console.AbilitaTmrBloccoTastiera();
+        else
+            console.PremiCmdBlocco();
+    }
+    link_.Mappa().SequenzaAutomatica(impostazioni.TempoSeqAuto);
+}
+
+// The end of going off line: configuration for the installer, the info page in
+// its off-line look, ON LINE enabled at once.
+void SessioneClassica::FuoriLineaClassica() {
+    VistaLink& v = link_.Vista();
+    if (link_.Impostazioni().AccessoInstallatore) v.barra.AbilitaSSCommand(1, true);
+    v.pannelli.InfoOffLineClassica();
+    v.barra.AbilitaSSCommand(0, true);
 }

@@ -8,6 +8,9 @@
 inline constexpr uint8_t OKTAR_RST = 0;
 inline constexpr uint8_t OKTAR_SET = 1;
 
+// The watchdog's full time in tmrConn ticks, reloaded by every sign of the panel.
+inline constexpr int kRicaricaConnessione = 35;
+
 // The link's state that the session, the transmitter, the receive handlers,
 // the watchdog and the other subsystems share. All of it lives on the
 // user-interface thread.
@@ -50,7 +53,7 @@ struct StatoLink {
     QString Tmp_IP_KOVRA;
 
     // Watchdog and logout.
-    int ContatoreConnessione = 35;
+    int ContatoreConnessione = kRicaricaConnessione;
     bool ScheduleXRiattivato = false;
     bool AttesaLOGOUT = false;
     uint8_t ContatoreInfoLogout = 0;

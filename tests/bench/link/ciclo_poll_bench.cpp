@@ -13,10 +13,11 @@
 #include <string>
 
 #include "panel_peer/panel_peer.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/vista_link.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 namespace {
 
@@ -91,22 +92,25 @@ int main(int argc, char** argv) {
     const std::string porta = peer.start(o);
     if (porta.empty()) return 2;
 
-    Zub().NumCliente = QStringLiteral("123456");
-    Dati_Cliente& m = Cliente().MappaCliente;
+    ImpostazioniLink m;
+    m.NumCliente = QStringLiteral("123456");
     m.TipoLink = Protocollo_X;
     m.CodiceConnessione = QStringLiteral("123456");
-    m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
+    m.ImmagineMappa1 = true;
     m.NumZone = 700;
     m.NumUscite = 250;
     m.Port_IP_KOVRA = std::stoi(porta);
-    StatoCliente& c = ClienteStato();
-    c.UsoTCP = true;
-    c.StrIP_KOVRA = QStringLiteral("127.0.0.1");
-    c.NumSettoriAbilitati = 64;
-    for (int s = 1; s <= 64; ++s) c.ElencoSettoriAbilitati[s] = uint8_t(s);
+    m.UsoTCP = true;
+    m.StrIP_KOVRA = QStringLiteral("127.0.0.1");
+    for (int s = 1; s <= 64; ++s) m.SettoriAbilitati.push_back(uint8_t(s));
 
     VistaMuta vista;
     Collegamento link(VistaLink{vista, vista, vista, vista, vista});
+    link.ImpostaFornitoreImpostazioni([&m] { return m; });
+    ServiziMappaMinimi mappa(link);
+    ServiziConsoleMinimi console(link);
+    link.ImpostaServiziMappa(&mappa);
+    link.ImpostaServiziConsole(&console);
     if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });
     // Looks at the peer's log five times a second, so the bench itself costs next to nothing.
     const auto attendi = [&](const std::function<bool()>& fatto, int ms) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "attesa_tempo_reale.h"
-// The classic session wired to real timers, a real serial port and the
-// request builder, as the link engine wires it; the window only records.
+// The classic session inside a real link, with its timers, its serial port and
+// its request builder; the window, the map display and the console only record.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -9,47 +9,67 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/prompt.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/zub_timer.h"
-#include "zub/link/ambiente_classico.h"
 #include "zub/link/casella_richieste.h"
 #include "zub/link/codici_protocollo.h"
+#include "zub/link/collegamento.h"
 #include "zub/link/ricezione_zb.h"
-#include "zub/link/richieste.h"
 #include "zub/link/serial_control.h"
+#include "zub/link/servizi_console_nulli.h"
+#include "zub/link/servizi_mappa_nulli.h"
 #include "zub/link/sessione_classica.h"
 #include "zub/link/stato_tabelle.h"
+#include "zub/link/vista_link.h"
 
-class VistaRegistrata : public VistaClassica {
+// The window as the classic session leaves it.
+class VistaRegistrata : public VistaBarraComandi,
+                        public VistaRigaMessaggi,
+                        public VistaRigaConsole,
+                        public VistaPannelliStato,
+                        public VistaFinestra {
 public:
-    void MessaggioConIcona(const QString& riga) override {
-        riga_ = riga;
-        icona = true;
-        righe << riga;
+    operator VistaLink() { return {*this, *this, *this, *this, *this}; }
+
+    void AbilitaSSCommand(int i, bool on) override {
+        if (i == 0) onLine = on;
+        if (i == 4) {
+            offLine = on;
+            if (on) ++login;
+        }
     }
-    void MessaggioLinkPerso(const QString& riga) override {
-        riga_ = riga;
-        icona = true;
-        righe << riga;
+    bool SSCommandAbilitato(int i) const override { return i == 0 ? onLine : i == 4 ? offLine : false; }
+    void ColoreFacciaSSCommand0() override {}
+    void FuocoSSCommand(int) override {}
+    void FuocoFinestra() override {}
+    QString TestoMessaggio() const override { return riga_; }
+    void ImpostaTestoMessaggio(const QString& t) override {
+        riga_ = t;
+        if (!t.isEmpty()) righe << t;
     }
-    void NascondiMessaggio() override {
-        riga_.clear();
-        icona = false;
+    void VisibileImgVisMess(bool v) override { icona = v; }
+    void VisibileImgAttesa(bool v) override {
+        if (!v) ++fineAttesa;
     }
-    void FineAttesa() override {
-        riga_.clear();
-        ++fineAttesa;
-    }
+    void VisibileImgInfo(bool) override {}
+    void AbilitaTmrVisMes(bool) override {}
     void PuntatoreNormale() override {}
-    void LoginClassicoAccettato() override {
-        ++login;
-        onLine = false;
-        offLine = true;
-    }
-    void FuoriLineaClassica() override {
-        ++fuoriLinea;
-        onLine = true;
-    }
+    void Messaggio(IconaMessaggio, const QString&, const QString&) override {}
+    void ConsoleOnLine(bool) override {}
+    void ConsoleOffLine() override {}
+    void VisibiliComandiX(bool) override {}
+    void AbilitaComandiX() override {}
+    void MemoriaLetta() override {}
+    void AbilitaCmdMEM() override {}
+    void PannelliOnLineX() override {}
+    void PannelliOffLineX(std::span<const uint8_t>) override {}
+    void ChiudiReportInfo(bool) override {}
+    void AzzeraPosizionamento() override {}
+    bool FinestraNonNormale() const override { return false; }
+    void ImpostaControlloManagerSospeso(bool) override {}
+    void InfoOffLineClassica() override { ++fuoriLinea; }
+    void StatoManagerOffLine() override {}
 
     const QString& riga() const { return riga_; }
 
@@ -65,50 +85,65 @@ private:
     QString riga_;
 };
 
-class BancoClassico : public AmbienteClassico {
+// Counts the starts of Timer1 and Timer2.
+class ConsoleRegistrata : public ServiziConsoleNulli {
 public:
-    BancoClassico()
-        : tmrCMD_(QStringLiteral("tmrCMD"), 1, true),
-          tmrSend_(QStringLiteral("tmrSend"), 1, true),
-          tmrConn_(QStringLiteral("tmrConn"), 1000, false),
-          rx_(Protocollo_Classico),
-          sessione(*this) {
-        contesto.TipoLink = Protocollo_Classico;
-        contesto.CodiceConnessione = QStringLiteral("123456");
-        contesto.SettoriAssociati = 2;
-        contesto.tabelle = &tabelle;
-        QObject::connect(&tmrCMD_, &ZubTimer::timeout, &tmrCMD_, [this] {
-            tmrCMD_.setInterval(1);
-            uint8_t sessioneX = 0;
-            Costruisci_Richiesta(casella, contesto, sessioneX);
-            tmrSend_.setEnabled(true);
-        });
-        QObject::connect(&tmrSend_, &ZubTimer::timeout, &tmrSend_, [this] {
+    void AvviaTimer1() override { ++avvii; }
+    int avvii = 0;
+};
+class MappaRegistrata : public ServiziMappaNulli {
+public:
+    void AvviaTimer2() override { ++avvii; }
+    int avvii = 0;
+};
+
+// A classic customer with connection code 123456 and two associated sectors.
+inline ImpostazioniLink ImpostazioniClassiche() {
+    ImpostazioniLink m;
+    m.TipoLink = Protocollo_Classico;
+    m.CodiceConnessione = QStringLiteral("123456");
+    m.SettoriAssociati = 2;
+    return m;
+}
+
+class BancoClassico {
+public:
+    BancoClassico() : link(vista) {
+        link.ImpostaFornitoreImpostazioni([this] { return impostazioni; });
+        link.ImpostaServiziConsole(&console_);
+        link.ImpostaServiziMappa(&mappa_);
+        // What tmrCMD or the poll cycle left in the mailbox is what the next tmrSend hands on.
+        const auto prendi = [this] {
             if (casella.lung_tx > 0)
-                inviati.emplace_back(casella.outmsg.begin() + 1,
-                                     casella.outmsg.begin() + 1 + casella.lung_tx);
-            sessione.tmrSend_Timer();
+                pendente_.assign(casella.outmsg.begin() + 1, casella.outmsg.begin() + 1 + casella.lung_tx);
+        };
+        QObject::connect(&tmrCMD_, &ZubTimer::timeout, &tmrCMD_, prendi);
+        QObject::connect(&sessione.TmrSchedulazioneASK(), &ZubTimer::timeout, &tmrCMD_, prendi);
+        QObject::connect(&tmrSend_, &ZubTimer::timeout, &tmrSend_, [this] {
+            if (!pendente_.empty()) inviati.push_back(std::move(pendente_));
+            pendente_.clear();
         });
-        QObject::connect(&tmrConn_, &ZubTimer::timeout, &tmrConn_, [this] {
-            if (ContatoreConnessione_ > 0) --ContatoreConnessione_;
-            if (ContatoreConnessione_ == 0) sessione.ConnessionePersa();
-        });
-        QObject::connect(&pdq_, &SerialControl::commEvent, &pdq_, [this](int codice) {
-            ultimaRicezioneMs = TempoZub::AdessoMs();
-            sessione.PDQ_Ricezione(codice);
-        });
+        QObject::connect(&pdq_, &SerialControl::commEvent, &pdq_,
+                         [this](int) { ultimaRicezioneMs = TempoZub::AdessoMs(); });
     }
+    ~BancoClassico() {
+        link.ImpostaServiziConsole(nullptr);
+        link.ImpostaServiziMappa(nullptr);
+    }
+    BancoClassico(const BancoClassico&) = delete;
+    BancoClassico& operator=(const BancoClassico&) = delete;
 
     // ON LINE over the serial port n of zub.ini, as the link opens it.
     bool ApriPorta(int n) {
         sessione.OnLine();
+        link.Ricezione().setTipoLink(Protocollo_Classico);
         pdq_.setPortNumber(n);
         pdq_.setSettings(QStringLiteral("57600,N,8,1"));
         pdq_.discardInput();
         if (!pdq_.open().ok) return false;
         pdq_.setDtr(true);
         pdq_.setReceiveThreshold(1);
-        rx_.reset();
+        link.Ricezione().reset();
         casella.lung_tx = 0;
         return true;
     }
@@ -118,41 +153,33 @@ public:
         return AttendiConTempoReale(fatto, ms);
     }
 
-    // AmbienteClassico
-    CasellaRichieste& Casella() override { return casella; }
-    StatoTabelle& Tabelle() override { return tabelle; }
-    RicezioneZb& Ricezione() override { return rx_; }
-    SerialControl& PDQ() override { return pdq_; }
-    uint8_t& Dlogin() override { return Dlogin_; }
-    int& ContatoreConnessione() override { return ContatoreConnessione_; }
-    bool& Aggiorna_Mappa() override { return Aggiorna_Mappa_; }
-    ZubTimer& tmrCMD() override { return tmrCMD_; }
-    ZubTimer& tmrSend() override { return tmrSend_; }
-    ZubTimer& tmrConn() override { return tmrConn_; }
-    void AvviaTimer1() override { ++timer1; }
-    void AvviaTimer2() override { ++timer2; }
-    void AzzeraZonaApertaConSettoreAcceso() override { ZonaApertaConSettoreAcceso_ = false; }
-    void Attendi(int ms) override { pdq_.waitReading(ms); }
-    VistaClassica& Vista() override { return vista; }
-
-    CasellaRichieste casella;
-    StatoTabelle tabelle;
-    ContestoRichiesta contesto;
+    ImpostazioniLink impostazioni = ImpostazioniClassiche();  // never taken: the bench does not go ON LINE
     VistaRegistrata vista;
+    Collegamento link;
+    SessioneClassica& sessione = link.Classica();
+    CasellaRichieste& casella = link.Casella();
+    StatoTabelle& tabelle = link.Tabelle();
+    struct {
+        QString& CodiceConnessione;
+    } contesto{impostazioni.CodiceConnessione};
     std::vector<std::vector<uint8_t>> inviati;  // payloads handed to tmrSend, in order
-    int timer1 = 0;                             // Timer1 starts
-    int timer2 = 0;                             // Timer2 starts
     qint64 ultimaRicezioneMs = -1;              // clock of the last receive event
 
-    uint8_t Dlogin_ = 0;
-    int ContatoreConnessione_ = 0;
-    bool Aggiorna_Mappa_ = false;
-    bool ZonaApertaConSettoreAcceso_ = false;
+    uint8_t& Dlogin_ = link.Stato().Dlogin;
+    int& ContatoreConnessione_ = link.Stato().ContatoreConnessione;
+    bool& Aggiorna_Mappa_ = link.Stato().Aggiorna_Mappa;
 
-    ZubTimer tmrCMD_;
-    ZubTimer tmrSend_;
-    ZubTimer tmrConn_;
-    SerialControl pdq_;
-    RicezioneZb rx_;
-    SessioneClassica sessione;
+    ZubTimer& tmrCMD_ = *link.Timer().tmrCMD;
+    ZubTimer& tmrSend_ = *link.Timer().tmrSend;
+    ZubTimer& tmrConn_ = *link.Timer().tmrConn;
+    SerialControl& pdq_ = link.PDQ();
+
+private:
+    ConsoleRegistrata console_;
+    MappaRegistrata mappa_;
+    std::vector<uint8_t> pendente_;
+
+public:
+    const int& timer1 = console_.avvii;  // Timer1 starts
+    const int& timer2 = mappa_.avvii;    // Timer2 starts
 };

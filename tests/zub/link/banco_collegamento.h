@@ -19,14 +19,13 @@
 #include "panel_peer/panel_peer.h"
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
-#include "zub/link/servizi_console_minimi.h"
-#include "zub/link/servizi_mappa_minimi.h"
 #include "zub/link/socket_control.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 namespace banco {
 
@@ -52,27 +51,21 @@ inline void Eventi(int ms) {
 }
 
 // A protocol X customer of ten zones, eight outputs and sectors 1 and 2, with a picture for map 1.
-inline void ClienteX() {
-    Cliente() = SitoCliente();
-    ClienteStato() = StatoCliente();
-    Zub().NumCliente = kCliente;
-    Zub().CodiceLingua = QStringLiteral("it");
-    Zub().DebugAttivo = false;
-    Zub().ModoManager = false;
-    Dati_Cliente& m = Cliente().MappaCliente;
+inline ImpostazioniLink ImpostazioniX() {
+    ImpostazioniLink m;
+    m.NumCliente = kCliente;
+    m.CodiceLingua = QStringLiteral("it");
+    m.ModoManager = false;
     m.TipoLink = Protocollo_X;
     m.CodiceConnessione = QStringLiteral("123456");
-    m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
-    m.NumMappe = 1;
+    m.ImmagineMappa1 = true;
     m.NumZone = 10;
     m.NumUscite = 8;
     m.PortaCOM = 1;
     m.SalvaLogEventi = 1;
-    StatoCliente& s = ClienteStato();
-    s.NumSettoriAbilitati = 2;
-    s.ElencoSettoriAbilitati[1] = 1;
-    s.ElencoSettoriAbilitati[2] = 2;
-    s.AccessoInstallatore = true;
+    m.SettoriAbilitati = {1, 2};
+    m.AccessoInstallatore = true;
+    return m;
 }
 
 class Banco {
@@ -81,9 +74,14 @@ public:
     explicit Banco(bool tempoReale = false) : manuale_(!tempoReale) {
         TempoZub::UsaTempoManuale(manuale_);
         MessaggiDiProva();
-        ClienteX();
+        Zub().DebugAttivo = false;
         cartella.write(QStringLiteral("CLIENTE/C123456/Report/.keep"), {});
         link = std::make_unique<Collegamento>(vista);
+        link->ImpostaFornitoreImpostazioni([this] { return impostazioni; });
+        mappa_ = std::make_unique<ServiziMappaMinimi>(*link);
+        console_ = std::make_unique<ServiziConsoleMinimi>(*link);
+        link->ImpostaServiziMappa(mappa_.get());
+        link->ImpostaServiziConsole(console_.get());
         link->ImpostaAttesa([this](int ms) {
             attese.push_back(ms);
             debito_ += ms;
@@ -91,6 +89,10 @@ public:
         });
     }
     ~Banco() {
+        link->ImpostaServiziConsole(nullptr);
+        link->ImpostaServiziMappa(nullptr);
+        console_.reset();
+        mappa_.reset();
         link.reset();
         peer.stop();
         TempoZub::UsaTempoManuale(false);
@@ -103,12 +105,11 @@ public:
         opzioni.transport = panel_peer::TransportKind::Tcp;
         const std::string porta = peer.start(opzioni);
         if (porta.empty()) return false;
-        Cliente().MappaCliente.Port_IP_KOVRA = std::stoi(porta);
-        StatoCliente& s = ClienteStato();
-        s.UsoTCP = true;
-        s.StrIP_KOVRA = QStringLiteral("127.0.0.1");
-        s.UsoDNS = !nome.isEmpty();
-        Cliente().MappaCliente.NomeDNS = nome;
+        impostazioni.Port_IP_KOVRA = std::stoi(porta);
+        impostazioni.UsoTCP = true;
+        impostazioni.StrIP_KOVRA = QStringLiteral("127.0.0.1");
+        impostazioni.UsoDNS = !nome.isEmpty();
+        impostazioni.NomeDNS = nome;
         return true;
     }
 
@@ -118,13 +119,13 @@ public:
         const std::string percorso = peer.start(opzioni);
         if (percorso.empty()) return false;
         cartella.write(QStringLiteral("zub.ini"), QByteArray("[serial]\nCOM1=") + percorso.c_str() + "\n");
-        ClienteStato().UsoTCP = false;
+        impostazioni.UsoTCP = false;
         return true;
     }
 
     StatoLink& stato() { return link->Stato(); }
-    ServiziConsoleMinimi& console() { return dynamic_cast<ServiziConsoleMinimi&>(link->Console()); }
-    ServiziMappaMinimi& mappa() { return dynamic_cast<ServiziMappaMinimi&>(link->Mappa()); }
+    ServiziConsoleMinimi& console() { return *console_; }
+    ServiziMappaMinimi& mappa() { return *mappa_; }
     TimerLink& timer() { return link->Timer(); }
 
     // Lets the link run until done() holds or ms milliseconds of link time have
@@ -200,8 +201,11 @@ public:
 
     TempProgramFolder cartella;
     panel_peer::PanelPeer peer;
+    ImpostazioniLink impostazioni = ImpostazioniX();  // what the link takes at every ON LINE
     VistaProva vista;
     std::unique_ptr<Collegamento> link;
+    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<int> attese;  // every wait the link asked for, in ms
 
 private:

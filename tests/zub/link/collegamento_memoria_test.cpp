@@ -54,7 +54,7 @@ TEST(CollegamentoMemoria, TheDumpIsTheBurstByteForByteAndRoltStartsWithItsComman
     Banco b;
     ASSERT_TRUE(InstallaRolt(b.cartella));
     b.cartella.write(kDump, "an older dump that is longer than the new one will be, to show it is replaced");
-    Zub().CodiceLingua = QStringLiteral("en");
+    b.impostazioni.CodiceLingua = QStringLiteral("en");
     ASSERT_TRUE(b.AvviaTcp());
     ASSERT_TRUE(b.OnLine());
     const std::size_t da = b.peer.logSize();

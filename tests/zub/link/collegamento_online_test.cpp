@@ -159,7 +159,7 @@ TEST(CollegamentoOnLine, TheTraceNeverShowsTheConnectionCode) {
     panel_peer::Options o;
     o.panel.code = "987654";
     ASSERT_TRUE(b.AvviaTcp({}, o));
-    Cliente().MappaCliente.CodiceConnessione = QStringLiteral("987654");
+    b.impostazioni.CodiceConnessione = QStringLiteral("987654");
     Zub().DebugAttivo = true;
     // The trace goes to standard error: catch it in a file while logging in.
     QTemporaryFile file;

@@ -134,13 +134,13 @@ TEST(CollegamentoSessione, ARefusedOrTimedOutConnectShows178AndRetriesWithAutoma
         SCOPED_TRACE(blackhole ? "blackhole" : "refused");
         Banco b;
         b.cartella.write(QStringLiteral("zub.ini"), "[tcp]\nConnectTimeoutMs=300\n");
-        Cliente().MappaCliente.RiconnessioneAutomatica = 1;
+        b.impostazioni.RiconnessioneAutomatica = 1;
         ASSERT_TRUE(b.AvviaTcp());
-        const int porta = Cliente().MappaCliente.Port_IP_KOVRA;
+        const int porta = b.impostazioni.Port_IP_KOVRA;
         if (blackhole) {
             ASSERT_TRUE(b.peer.inject(Fault::blackhole(true)));
         } else {
-            Cliente().MappaCliente.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
+            b.impostazioni.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
         }
         b.link->SSCommand_Click(0);
         EXPECT_EQ(b.vista.riga, ConSpazi(178));
@@ -154,7 +154,7 @@ TEST(CollegamentoSessione, ARefusedOrTimedOutConnectShows178AndRetriesWithAutoma
         if (blackhole) {
             ASSERT_TRUE(b.peer.inject(Fault::blackhole(false)));
         } else {
-            Cliente().MappaCliente.Port_IP_KOVRA = porta;
+            b.impostazioni.Port_IP_KOVRA = porta;
         }
         const qint64 inizio = TempoZub::AdessoMs();
         ASSERT_TRUE(b.Procedi([&] { return b.stato().Dlogin == OKTAR_SET; }, 65000, 500));
@@ -165,7 +165,7 @@ TEST(CollegamentoSessione, ARefusedOrTimedOutConnectShows178AndRetriesWithAutoma
 TEST(CollegamentoSessione, ARefusedConnectWithoutAutomaticReconnectionShows178AndStaysOffLine) {
     Banco b;
     ASSERT_TRUE(b.AvviaTcp());
-    Cliente().MappaCliente.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
+    b.impostazioni.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
     b.link->SSCommand_Click(0);
     EXPECT_EQ(b.vista.riga, ConSpazi(178));
     EXPECT_TRUE(b.vista.riquadri.isEmpty());
@@ -237,7 +237,7 @@ TEST(CollegamentoSessione, IncompleteSocketBurstsAreDroppedAndRaiseTheWaitingTim
 TEST(CollegamentoSessione, OnLineWithoutAPictureForMap1OnlyShows257) {
     Banco b;
     ASSERT_TRUE(b.AvviaTcp());
-    Cliente().MappaCliente.Mappe[1].NomeFile.clear();
+    b.impostazioni.ImmagineMappa1 = false;
     b.console().ContatoreClip = 2;
     b.stato().EseguitoComandoManuale = true;
     b.link->SSCommand_Click(0);

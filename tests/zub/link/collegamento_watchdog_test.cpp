@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "banco_collegamento.h"
-#include "zub/link/suono_allarme.h"
+#include "zub/console/suono_allarme.h"
 
 using namespace banco;
 using panel_peer::Fault;
@@ -14,11 +14,11 @@ using panel_peer::FaultMode;
 TEST(CollegamentoWatchdog, ASilentPanelIsRestartedAt17sLostAt35sAndReconnectedAfter60s) {
     Banco b;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZUB_SOURCE_DIR "/data/Alarm.wav"), b.cartella.file("Alarm.wav")));
-    Dati_Cliente& m = Cliente().MappaCliente;
+    ImpostazioniLink& m = b.impostazioni;
     m.AllarmeAudioDisconnessione = 1;
     m.EmailSistemaDisconnesso = 1;
     m.RiconnessioneAutomatica = 1;
-    m.IndirizziEmail[1] = QStringLiteral("vigilanza@example.com");
+    m.IndirizzoEmail1 = QStringLiteral("vigilanza@example.com");
     ASSERT_TRUE(b.AvviaTcp());
     ASSERT_TRUE(b.OnLine());
     ASSERT_TRUE(b.Cicli(1));
@@ -81,10 +81,10 @@ TEST(CollegamentoWatchdog, WithoutTheOptionsALossOnlyGoesOffLine) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Banco b;
-        Dati_Cliente& m = Cliente().MappaCliente;
+        ImpostazioniLink& m = b.impostazioni;
         m.AllarmeAudioDisconnessione = c.audio;
         m.EmailSistemaDisconnesso = c.email;
-        m.IndirizziEmail[1] = c.destinatario;
+        m.IndirizzoEmail1 = c.destinatario;
         ASSERT_TRUE(b.AvviaTcp());
         ASSERT_TRUE(b.OnLine());
         ASSERT_TRUE(b.peer.inject(Fault::silent()));

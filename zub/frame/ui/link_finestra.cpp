@@ -1,14 +1,71 @@
 #include "link_finestra.h"
 
-#include "zub/link/classic_link_paths.h"
+#include <algorithm>
+
+#include "zub/console/servizi_console_minimi.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
 #include "zub/link/collegamento.h"
+#include "zub/maps/servizi_mappa_minimi.h"
+
+namespace {
+
+// The link's settings from the customer site and the run state as they stand.
+ImpostazioniLink ImpostazioniDalCliente() {
+    const SitoCliente& sito = Cliente();
+    const Dati_Cliente& m = sito.MappaCliente;
+    const StatoCliente& c = ClienteStato();
+    ImpostazioniLink i;
+    i.TipoLink = m.TipoLink;
+    i.UsoTCP = c.UsoTCP;
+    i.UsoDNS = c.UsoDNS;
+    i.StrIP_KOVRA = c.StrIP_KOVRA;
+    i.NomeDNS = m.NomeDNS;
+    i.Port_IP_KOVRA = m.Port_IP_KOVRA;
+    i.PortaCOM = m.PortaCOM;
+    i.CodiceConnessione = m.CodiceConnessione;
+    i.SettoriAssociati = m.SettoriAssociati;
+    const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
+    i.SettoriAbilitati.assign(c.ElencoSettoriAbilitati.begin() + 1, c.ElencoSettoriAbilitati.begin() + 1 + n);
+    i.NumZone = m.NumZone;
+    i.NumUscite = m.NumUscite;
+    i.RiconnessioneAutomatica = m.RiconnessioneAutomatica;
+    i.SalvaLogEventi = m.SalvaLogEventi;
+    i.LogonAutomatico = m.LogonAutomatico;
+    i.RST_STOP_ALLARMI = m.RST_STOP_ALLARMI;
+    i.VisualizzaLog = m.VisualizzaLog;
+    i.AllarmeAudioDisconnessione = m.AllarmeAudioDisconnessione;
+    i.EmailSistemaDisconnesso = m.EmailSistemaDisconnesso;
+    i.EmailEventiTecnici = m.EmailEventiTecnici;
+    i.IndirizzoEmail1 = m.IndirizziEmail[1];
+    i.TempoSeqAuto = m.TempoSeqAuto;
+    i.BloccoTastieraAttivo = c.BloccoTastieraAttivo;
+    i.NumCodiciOperatore = sito.CodiciOperatore.NumCodici;
+    i.ImmagineMappa1 = !m.Mappe[1].NomeFile.isEmpty();
+    i.AccessoInstallatore = c.AccessoInstallatore;
+    i.ModoManager = Zub().ModoManager;
+    i.NumCliente = Zub().NumCliente;
+    i.CodiceLingua = Zub().CodiceLingua;
+    return i;
+}
+
+}  // namespace
 
 LinkFinestra::LinkFinestra(VistaLink vista)
-    : link_(std::make_unique<Collegamento>(vista)), classico_(std::make_unique<ClassicLinkPaths>(*link_)) {}
+    : link_(std::make_unique<Collegamento>(vista)),
+      mappa_(std::make_unique<ServiziMappaMinimi>(*link_)),
+      console_(std::make_unique<ServiziConsoleMinimi>(*link_)) {
+    link_->ImpostaServiziMappa(mappa_.get());
+    link_->ImpostaServiziConsole(console_.get());
+    link_->ImpostaFornitoreImpostazioni(ImpostazioniDalCliente);
+}
 
 LinkFinestra::~LinkFinestra() {
-    // The classic paths leave the link before it goes.
-    classico_.reset();
+    // What stands beside the link leaves it before it goes.
+    link_->ImpostaServiziConsole(nullptr);
+    link_->ImpostaServiziMappa(nullptr);
+    console_.reset();
+    mappa_.reset();
 }
 
 void LinkFinestra::AzzeraStatoRicezione() {

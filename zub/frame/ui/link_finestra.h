@@ -3,8 +3,9 @@
 
 #include "zub/link/vista_link.h"
 
-class ClassicLinkPaths;
 class Collegamento;
+class ServiziConsoleMinimi;
+class ServiziMappaMinimi;
 
 // The panel link as the main window owns it: the link and what is built beside it.
 class LinkFinestra {
@@ -21,5 +22,6 @@ public:
 
 private:
     std::unique_ptr<Collegamento> link_;
-    std::unique_ptr<ClassicLinkPaths> classico_;
+    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<ServiziConsoleMinimi> console_;
 };

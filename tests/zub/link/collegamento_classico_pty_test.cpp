@@ -18,12 +18,13 @@
 #include "peer_classico.h"
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
-#include "zub/link/classic_link_paths.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
+#include "zub/link/sessione_classica.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 namespace {
 
@@ -43,21 +44,18 @@ std::string Ask(uint8_t selettore) { return ToHex(BuildFrame({ASK_STATO, 0, sele
 
 QString Testo(int n) { return QStringLiteral("msg%1").arg(n); }
 
-class ClassicLinkPathsPtyTest : public ::testing::Test {
+class CollegamentoClassicoPtyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TempoZub::UsaTempoManuale(true);
         for (int n : {39, 40, 41, 42, 43, 44, 45, 46, 47, 133}) TestiZub().Imposta(n, Testo(n));
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
-        Zub().NumCliente = QStringLiteral("123456");
-        Dati_Cliente& m = Cliente().MappaCliente;
-        m.TipoLink = Protocollo_Classico;
-        m.CodiceConnessione = QStringLiteral("123456");
-        m.SettoriAssociati = 2;
-        m.Mappe[1].NomeFile = QStringLiteral("mappa1.jpg");
-        m.PortaCOM = 1;
-        ClienteStato().AccessoInstallatore = true;
+        impostazioni_.NumCliente = QStringLiteral("123456");
+        impostazioni_.TipoLink = Protocollo_Classico;
+        impostazioni_.CodiceConnessione = QStringLiteral("123456");
+        impostazioni_.SettoriAssociati = 2;
+        impostazioni_.ImmagineMappa1 = true;
+        impostazioni_.PortaCOM = 1;
+        impostazioni_.AccessoInstallatore = true;
 
         panel_peer::Options o = OpzioniPeerClassico();
         o.panel.zoneStatus[4] = 0x01;
@@ -68,7 +66,11 @@ protected:
         cartella_.write("zub.ini", "[serial]\nCOM1=" + QByteArray::fromStdString(percorso) + "\n");
 
         link_ = std::make_unique<Collegamento>(vista_);
-        classico_ = std::make_unique<ClassicLinkPaths>(*link_);
+        link_->ImpostaFornitoreImpostazioni([this] { return impostazioni_; });
+        mappa_ = std::make_unique<ServiziMappaMinimi>(*link_);
+        console_ = std::make_unique<ServiziConsoleMinimi>(*link_);
+        link_->ImpostaServiziMappa(mappa_.get());
+        link_->ImpostaServiziConsole(console_.get());
         // The waits keep their order, a tenth as long.
         link_->ImpostaAttesa([this](int ms) {
             attese_.push_back({ms, link_->PDQ().isOpen()});
@@ -76,11 +78,12 @@ protected:
         });
     }
     void TearDown() override {
-        classico_.reset();
+        link_->ImpostaServiziConsole(nullptr);
+        link_->ImpostaServiziMappa(nullptr);
+        console_.reset();
+        mappa_.reset();
         link_.reset();
         peer_.stop();
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
         TestiZub().Svuota();
         TempoZub::UsaTempoManuale(false);
     }
@@ -103,7 +106,7 @@ protected:
         const bool libero = Attendi(
             [&] {
                 return !t.tmrCMD->isEnabled() && !t.tmrSend->isEnabled() &&
-                       !classico_->Sessione().TmrSchedulazioneASK().isEnabled();
+                       !link_->Classica().TmrSchedulazioneASK().isEnabled();
             },
             2000);
         link_->Casella().comandoTP = codice;
@@ -119,12 +122,14 @@ protected:
     TempProgramFolder cartella_;
     panel_peer::PanelPeer peer_;
     VistaProva vista_;
+    ImpostazioniLink impostazioni_;
     std::unique_ptr<Collegamento> link_;
-    std::unique_ptr<ClassicLinkPaths> classico_;
+    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<Attesa> attese_;
 };
 
-TEST_F(ClassicLinkPathsPtyTest, OnLineWaitsForThePanelThenLogsInAndPolls) {
+TEST_F(CollegamentoClassicoPtyTest, OnLineWaitsForThePanelThenLogsInAndPolls) {
     link_->SSCommand_Click(0);
     EXPECT_FALSE(vista_.ssCommand[0]);
     EXPECT_TRUE(vista_.ssCommand[4]);
@@ -148,7 +153,7 @@ TEST_F(ClassicLinkPathsPtyTest, OnLineWaitsForThePanelThenLogsInAndPolls) {
     EXPECT_EQ(peer_.violations().total(), 0);
 }
 
-TEST_F(ClassicLinkPathsPtyTest, CommandsAndRefusalsThroughTheEngine) {
+TEST_F(CollegamentoClassicoPtyTest, CommandsAndRefusalsThroughTheEngine) {
     ASSERT_TRUE(OnLine());
     // The console's request goes out at once, in the exact frame.
     std::size_t da = peer_.logSize();
@@ -177,7 +182,7 @@ TEST_F(ClassicLinkPathsPtyTest, CommandsAndRefusalsThroughTheEngine) {
     EXPECT_EQ(link_->Stato().Dlogin, OKTAR_SET);
 }
 
-TEST_F(ClassicLinkPathsPtyTest, ASilentPanelGivesMessage39AndTheNextOfferLogsInAgain) {
+TEST_F(CollegamentoClassicoPtyTest, ASilentPanelGivesMessage39AndTheNextOfferLogsInAgain) {
     ASSERT_TRUE(OnLine());
     ASSERT_TRUE(peer_.inject(Fault::silent(FaultMode::On)));
     ASSERT_TRUE(Attendi([&] { return link_->Stato().ContatoreConnessione < 35; }, 5000));
@@ -198,7 +203,7 @@ TEST_F(ClassicLinkPathsPtyTest, ASilentPanelGivesMessage39AndTheNextOfferLogsInA
     EXPECT_TRUE(link_->Timer().tmrConn->isEnabled());
 }
 
-TEST_F(ClassicLinkPathsPtyTest, OffLineClosesAfterTwoSecondsAndANewConnectionOutlivesTheOldLogoutTimer) {
+TEST_F(CollegamentoClassicoPtyTest, OffLineClosesAfterTwoSecondsAndANewConnectionOutlivesTheOldLogoutTimer) {
     ASSERT_TRUE(OnLine());
     const std::size_t da = peer_.logSize();
     attese_.clear();

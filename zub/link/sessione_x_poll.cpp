@@ -1,9 +1,10 @@
 // The protocol X poll step TmrScheduleX: the next status request of the cycle,
 // the follow-up request of a pending command, or the logout step.
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/sessione_x.h"
+#include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 
 namespace {
@@ -27,11 +28,12 @@ QString NomeAsk(uint8_t ask) {
 
 }  // namespace
 
-void Collegamento::TmrScheduleX_Timer() {
+void SessioneX::TmrScheduleX_Timer() {
     ZubTimer* schedule = timer_.TmrScheduleX;
     schedule->setEnabled(false);
     schedule->setInterval(1);
-    if (ClienteStato().UsoTCP) Attendi(150);
+    const int attesa = link_.Trasporto().Tempi().attesaPassoPoll;
+    if (attesa > 0) link_.Attendi(attesa);
 
     if (stato_.Dlogin == OKTAR_SET) {
         if (stato_.EseguitoComandoManuale || stato_.AggiornamentoImmagine) {
@@ -79,7 +81,7 @@ void Collegamento::TmrScheduleX_Timer() {
             switch (passo) {
                 case TP_ASK_STATO_ZONE:
                     stato_.ProssimaASK =
-                        versione_.Ask_Byte_Zone_ADD ? TP_ASK_STATO_ZONE_ADD : TP_ASK_STATO_SETT;
+                        link_.Versione().Ask_Byte_Zone_ADD ? TP_ASK_STATO_ZONE_ADD : TP_ASK_STATO_SETT;
                     break;
                 case TP_ASK_STATO_ZONE_ADD:
                     stato_.ProssimaASK = TP_ASK_STATO_SETT;
@@ -100,30 +102,5 @@ void Collegamento::TmrScheduleX_Timer() {
             timer_.tmrCMD->setEnabled(true);
         }
     }
-    if (stato_.Dlogin == OKTAR_RST && stato_.AttesaLOGOUT) PassoLogout();
-}
-
-// After the logout request: five TP_CMD_INFO, then the link is closed.
-void Collegamento::PassoLogout() {
-    // The OFF LINE button announces the logout before its request is written; a
-    // reply still on its way must not close the link ahead of it, or the request
-    // would go out afterwards and leave a logout that never ends.
-    if (casella_.comandoTP == TP_CMD_LOGOUT) return;
-    if (stato_.ContatoreInfoLogout > 0) {
-        --stato_.ContatoreInfoLogout;
-        casella_.comandoTP = TP_CMD_INFO;
-        timer_.tmrCMD->setInterval(1);
-        timer_.tmrCMD->setEnabled(true);
-        return;
-    }
-    stato_.AttesaLOGOUT = false;
-    timer_.TmrLogout->setEnabled(false);
-    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
-    vista_.barra.AbilitaSSCommand(0, true);
-    vista_.barra.AbilitaSSCommand(4, false);
-    if (ClienteStato().UsoTCP)
-        ZUB_TRACE(QStringLiteral(
-            " >> TmrScheduleX_Timer : - If AttesaLOGOUT And Dlogin = OKTAR_RST - Tcp1.Close "));
-    ChiudiCollegamento();
-    timer_.TmrScheduleX->setEnabled(false);
+    if (stato_.Dlogin == OKTAR_RST && stato_.AttesaLOGOUT) link_.PassoLogout();
 }

@@ -1,17 +1,19 @@
 // The protocol X session: the login sequence and Host_gest_x, which hands each
 // reply burst to its parser, ends pending commands and re-arms the poll.
+#include "zub/link/sessione_x.h"
+
 #include <QCoreApplication>
 #include <QTime>
 #include <span>
 
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/contesto_parser_x.h"
 #include "zub/link/pacchetto.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
+#include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 #include "zub/link/x_elabora_stati.h"
 #include "zub/link/x_elabora_system.h"
@@ -22,12 +24,6 @@ constexpr int kTracciaMassima = 220;  // longer replies are not traced byte by b
 
 // The reply holds inmsg(k): a shorter one would be read from the previous message's bytes.
 bool Contiene(const MessaggioRx& m, int k) { return m.lun_rx >= k; }
-
-std::span<const uint8_t> SettoriAbilitati() {
-    const StatoCliente& c = ClienteStato();
-    const std::size_t n = std::min<std::size_t>(c.NumSettoriAbilitati, kMaxSettori);
-    return std::span<const uint8_t>(c.ElencoSettoriAbilitati).subspan(1, n);
-}
 
 QString NomeRisposta(uint8_t codice) {
     switch (codice) {
@@ -54,7 +50,7 @@ QString NomeRisposta(uint8_t codice) {
 
 }  // namespace
 
-void Collegamento::TmrSendINFO_Timer() {
+void SessioneX::TmrSendINFO_Timer() {
     if (stato_.ContatoreSendInfo <= 0) {
         timer_.TmrSendINFO->setEnabled(false);
         return;
@@ -64,17 +60,17 @@ void Collegamento::TmrSendINFO_Timer() {
     timer_.tmrCMD->setEnabled(true);
 }
 
-void Collegamento::TmrLogin_Timer() {
+void SessioneX::TmrLogin_Timer() {
     timer_.TmrLogin->setEnabled(false);
     if (!stato_.AttesaLOGIN) return;
     ZUB_TRACE(QStringLiteral(" >> TmrLogin_Timer : Login NON EFFETTUATA "));
     vista_.finestra.Messaggio(IconaMessaggio::Avviso, QString(), Msg(268));
     vista_.messaggi.ImpostaTestoMessaggio(QStringLiteral(" "));
-    PremutoTastoOFFLine();
+    link_.PremutoTastoOFFLine();
 }
 
 // While logging in an empty reply answers TP_CMD_INFO: the first leads to the login.
-void Collegamento::LoginVuoto() {
+void SessioneX::LoginVuoto() {
     if (!stato_.LoginInviato) {
         stato_.LoginInviato = true;
         casella_.comandoTP = TP_CMD_LOGIN;
@@ -87,35 +83,36 @@ void Collegamento::LoginVuoto() {
     vista_.messaggi.VisibileImgVisMess(false);
     vista_.messaggi.VisibileImgAttesa(true);
     const QString testo = vista_.messaggi.TestoMessaggio();
-    vista_.messaggi.ImpostaTestoMessaggio(testo.size() < 56 ? testo + u'>' : MessaggioConSpazi(123));
+    vista_.messaggi.ImpostaTestoMessaggio(testo.size() < 56 ? testo + u'>'
+                                                            : Collegamento::MessaggioConSpazi(123));
 }
 
-void Collegamento::RispostaLogin(const MessaggioRx& m) {
+void SessioneX::RispostaLogin(const MessaggioRx& m) {
     timer_.TmrLogin->setEnabled(false);
-    const Dati_Cliente& cliente = Cliente().MappaCliente;
+    const ImpostazioniLink& cliente = link_.Impostazioni();
     switch (m(10)) {
         case 0:
             stato_.AggiornamentoImmagine = false;
             stato_.AttesaLOGIN = false;
             vista_.messaggi.VisibileImgInfo(true);
-            vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(134));
+            vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(134));
             vista_.messaggi.VisibileImgVisMess(false);
             vista_.messaggi.VisibileImgAttesa(false);
             vista_.messaggi.AbilitaTmrVisMes(true);
             stato_.NumeroSessione = m(5);
             stato_.Dlogin = OKTAR_SET;
-            console_->AbilitaTimer1sec(true);
+            link_.Console().AbilitaTimer1sec(true);
             vista_.barra.AbilitaSSCommand(0, false);
             vista_.barra.AbilitaSSCommand(4, true);
             if (cliente.VisualizzaLog != 0) stato_.ReportDaAprire = true;
-            console_->ImpostaTempoBloccoTastiera(1);
-            if (ClienteStato().BloccoTastieraAttivo == 1) {
-                if (Cliente().CodiciOperatore.NumCodici == 0)
-                    console_->AbilitaTmrBloccoTastiera();
+            link_.Console().ImpostaTempoBloccoTastiera(1);
+            if (cliente.BloccoTastieraAttivo == 1) {
+                if (cliente.NumCodiciOperatore == 0)
+                    link_.Console().AbilitaTmrBloccoTastiera();
                 else
-                    console_->PremiCmdBlocco();
+                    link_.Console().PremiCmdBlocco();
             }
-            mappa_->SequenzaAutomatica(cliente.TempoSeqAuto);
+            link_.Mappa().SequenzaAutomatica(cliente.TempoSeqAuto);
             casella_.comandoTP = TP_ASK_SYSVERSION;
             timer_.tmrCMD->setEnabled(true);
             stato_.Aggiorna_Mappa = true;
@@ -130,10 +127,10 @@ void Collegamento::RispostaLogin(const MessaggioRx& m) {
             break;
         case 2:
             if (m(5) == stato_.NumeroSessione) {
-                vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(39));
+                vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(39));
                 vista_.messaggi.VisibileImgVisMess(true);
                 vista_.messaggi.AbilitaTmrVisMes(true);
-                PremutoTastoOFFLine();
+                link_.PremutoTastoOFFLine();
             }
             if (stato_.AttesaLOGIN) {
                 casella_.comandoTP = TP_CMD_INFO;
@@ -141,15 +138,15 @@ void Collegamento::RispostaLogin(const MessaggioRx& m) {
             }
             break;
         case 3:
-            vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(159));
+            vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(159));
             vista_.messaggi.VisibileImgVisMess(true);
-            PremutoTastoOFFLine();
+            link_.PremutoTastoOFFLine();
             break;
         case 4:
-            vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(235));
+            vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(235));
             vista_.messaggi.VisibileImgVisMess(true);
             vista_.messaggi.VisibileImgAttesa(false);
-            PremutoTastoOFFLine();
+            link_.PremutoTastoOFFLine();
             break;
         default:
             break;
@@ -158,25 +155,25 @@ void Collegamento::RispostaLogin(const MessaggioRx& m) {
 
 // The panel ended the session (login result 1). In the middle of a session the
 // program goes fully off line first, so that nothing shows a live link.
-void Collegamento::FineConnessioneDaCentrale(bool inSessione) {
+void SessioneX::FineConnessioneDaCentrale(bool inSessione) {
     if (inSessione) {
-        PremutoTastoOFFLine();
+        link_.PremutoTastoOFFLine();
         // The link is closed here: no logout goes out and TmrLogout has nothing to close.
         casella_.comandoTP = TP_CMD_NOACTION;
         timer_.tmrCMD->setEnabled(false);
     }
     stato_.AttesaLOGOUT = false;
     stato_.ContatoreInfoLogout = 0;
-    ChiudiCollegamento();
+    link_.ChiudiCollegamento();
     vista_.barra.AbilitaSSCommand(0, true);
     vista_.messaggi.AbilitaTmrVisMes(true);
-    if (ClienteStato().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
+    if (link_.Impostazioni().AccessoInstallatore) vista_.barra.AbilitaSSCommand(1, true);
     timer_.TmrScheduleX->setEnabled(false);
     timer_.TmrLogout->setEnabled(false);
-    console_->AbilitaTimer1sec(false);
+    link_.Console().AbilitaTimer1sec(false);
 }
 
-void Collegamento::Host_gest_x(MessaggioRx& m) {
+void SessioneX::Host_gest_x(MessaggioRx& m) {
     ZUB_TRACE(QStringLiteral(" >> host_gest_X : INIZIO "));
     if (m.lun_rx <= kTracciaMassima)
         ZUB_TRACE(QStringLiteral(" >> Host_gest_x - Dato ricevuto : ") +
@@ -184,24 +181,21 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
 
     if (m.lun_rx == 0) {
         if (!stato_.AttesaLOGIN) {
-            stato_.ContatoreConnessione = 35;
-            ricezione_.reset();
+            link_.RicaricaWatchdog();
+            link_.Ricezione().reset();
             m.lun_rx = 0;
             RiavviaPollX(250);
             return;
         }
         LoginVuoto();
     } else {
-        stato_.ContatoreConnessione = 35;
+        link_.RicaricaWatchdog();
         // Without its header (code and session) a reply is handled as one of no known code.
         const uint8_t codice = Contiene(m, 5) ? m(4) : 0;
         const bool sessione = m(5) == stato_.NumeroSessione;
-        ContestoParserX ctx{tabelle_,
-                            stato_.Aggiorna_Mappa,
-                            stato_.AttivaClearScreen,
-                            stato_.EseguitoComandoManuale,
-                            casella_.comandoTPX,
-                            stato_.ArrivataRispostaComandoManuale};
+        ContestoParserX ctx{link_.Tabelle(),          stato_.Aggiorna_Mappa,
+                            stato_.AttivaClearScreen, stato_.EseguitoComandoManuale,
+                            casella_.comandoTPX,      stato_.ArrivataRispostaComandoManuale};
         switch (codice) {
             case AGE_LOGIN:
                 if (!Contiene(m, 10)) break;
@@ -210,7 +204,7 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
                 break;
             case AGE_SYSVERSION:
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSVERSION "));
-                if (sessione) X_elabora_SysVersion(m, versione_);
+                if (sessione) X_elabora_SysVersion(m, link_.Versione());
                 stato_.ContatoreConnessione = 50;
                 timer_.tmrConn->setEnabled(true);
                 stato_.InizioSchedulazioneASK = true;
@@ -230,16 +224,16 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : ") + NomeRisposta(codice) + u' ');
                 if (codice == AGE_ZONE) X_elabora_zone(m, ctx);
                 if (codice == AGE_ZONE_ADD) X_elabora_zone_add(m, ctx);
-                if (codice == AGE_SETT) X_elabora_SETT(m, ctx, SettoriAbilitati());
+                if (codice == AGE_SETT) X_elabora_SETT(m, ctx, link_.Impostazioni().SettoriAbilitati);
                 if (codice == AGE_OC) X_elabora_OC(m, ctx);
                 break;
             case AGE_SYSTEM:
                 if (!sessione) break;
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSTEM "));
-                X_elabora_SYSTEM(m, sistema_, tabelle_,
-                                 AmbienteSystem{TestiZub(), Cliente().MappaCliente.EmailEventiTecnici,
-                                                QTime::currentTime()},
-                                 *console_);
+                X_elabora_SYSTEM(
+                    m, link_.Sistema(), link_.Tabelle(),
+                    AmbienteSystem{TestiZub(), link_.Impostazioni().EmailEventiTecnici, QTime::currentTime()},
+                    link_.Console());
                 if (stato_.ContatoreRisposteSystem > 25) {
                     stato_.Aggiorna_Mappa = true;
                     stato_.ContatoreRisposteSystem = 0;
@@ -248,7 +242,7 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
                 }
                 break;
             case AGE_MEM:
-                if (sessione) RispostaMemoria(m);
+                if (sessione) link_.RispostaMemoria(m);
                 break;
             case AGE_ERR_ESCLS:
             case AGE_ERR_USCOC:
@@ -256,7 +250,7 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
                 if (!sessione || (codice == AGE_ERR_ACCEN && !Contiene(m, 9))) break;
                 const int numero = codice == AGE_ERR_ACCEN ? m(9) : casella_.ParametroComando + 1;
                 const int messaggio = codice == AGE_ERR_ESCLS ? 40 : codice == AGE_ERR_USCOC ? 41 : 42;
-                vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(messaggio) + u' ' +
+                vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(messaggio) + u' ' +
                                                       QString::number(numero));
                 stato_.RispostaNegativa = true;
                 stato_.ComandoNonEseguito = true;
@@ -271,13 +265,14 @@ void Collegamento::Host_gest_x(MessaggioRx& m) {
     ZUB_TRACE(QStringLiteral(" >> host_gest_X : FINE "));
 }
 
-void Collegamento::ChiusuraHost_gest_x() {
+void SessioneX::ChiusuraHost_gest_x() {
     stato_.AggiornamentoImmagine = stato_.Aggiorna_Mappa;
     if (vista_.finestra.FinestraNonNormale()) stato_.Aggiorna_Mappa = true;
     if (stato_.AttivaClearScreen) stato_.Aggiorna_Mappa = true;
-    if (ClienteStato().UsoTCP) {
+    const int attesa = link_.Trasporto().Tempi().attesaFineRisposta;
+    if (attesa > 0) {
         QCoreApplication::processEvents();
-        Attendi(250);
+        link_.Attendi(attesa);
     }
 
     ZubTimer* schedule = timer_.TmrScheduleX;
@@ -297,7 +292,7 @@ void Collegamento::ChiusuraHost_gest_x() {
             stato_.ArrivataRispostaComandoManuale = false;
             stato_.AttesaRispostaComandoManuale = 0;
             timer_.TmrNONEseguitoComandoManuale->setEnabled(false);
-            timer_.TmrNONEseguitoComandoManuale->setInterval(kAttesaMappa);
+            timer_.TmrNONEseguitoComandoManuale->setInterval(Collegamento::kAttesaMappa);
             RiavviaPollX(0);
             vista_.finestra.PuntatoreNormale();
         } else {
@@ -314,13 +309,13 @@ void Collegamento::ChiusuraHost_gest_x() {
         vista_.messaggi.ImpostaTestoMessaggio(QString());
         vista_.messaggi.VisibileImgAttesa(false);
         vista_.finestra.PuntatoreNormale();
-        mappa_->AvviaTimer2();
+        link_.Mappa().AvviaTimer2();
     } else {
         if (stato_.Aggiorna_Mappa) {
             stato_.Aggiorna_Mappa = false;
             stato_.AggiornamentoImmagine = true;
             vista_.finestra.PuntatoreNormale();
-            mappa_->AvviaTimer2();
+            link_.Mappa().AvviaTimer2();
         } else if (stato_.Premuto_ONLINE) {
             stato_.Premuto_ONLINE = false;
             vista_.finestra.PuntatoreNormale();

@@ -1,8 +1,7 @@
-#include "zub/link/servizi_mappa_minimi.h"
+#include "zub/maps/servizi_mappa_minimi.h"
 
 #include <utility>
 
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/servizi_console_link.h"
@@ -48,7 +47,7 @@ void ServiziMappaMinimi::Aggiorna_Immagine() {
     s.AttivaClearScreen = false;
     if (s.Dlogin != OKTAR_SET) return;
     CopiaGemelli(link_.Tabelle());
-    if (Cliente().MappaCliente.TipoLink == Protocollo_X) {
+    if (link_.Impostazioni().TipoLink == Protocollo_X) {
         s.AggiornamentoImmagine = false;
         link_.Timer().TmrScheduleX->setEnabled(true);
     }

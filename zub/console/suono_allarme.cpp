@@ -1,4 +1,4 @@
-#include "zub/link/suono_allarme.h"
+#include "zub/console/suono_allarme.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>

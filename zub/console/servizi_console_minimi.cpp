@@ -1,10 +1,9 @@
-#include "zub/link/servizi_console_minimi.h"
+#include "zub/console/servizi_console_minimi.h"
 
+#include "zub/console/suono_allarme.h"
 #include "zub/frame/run_state.h"
-#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
-#include "zub/link/suono_allarme.h"
 
 ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, QObject* parent)
     : QObject(parent),
@@ -45,7 +44,7 @@ void ServiziConsoleMinimi::Timer1_Timer() {
     TestoEmail.clear();
     StatoTabelle& t = link_.Tabelle();
     for (int n = 1; n <= StatoTabelle::kSettori; ++n) t.stato_settori_prec[n] = t.stato_settori[n];
-    if (Cliente().MappaCliente.TipoLink != Protocollo_X) return;
+    if (link_.Impostazioni().TipoLink != Protocollo_X) return;
     ZubTimer* schedule = link_.Timer().TmrScheduleX;
     if (schedule->isEnabled()) return;
     StatoLink& s = link_.Stato();

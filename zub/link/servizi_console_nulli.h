@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "zub/link/servizi_console_link.h"
+
+// What the link uses while no console is installed: nothing sounds, nothing is mailed.
+class ServiziConsoleNulli : public ServiziConsoleLink {
+public:
+    void AvviaTimer1() override {}
+    void AbilitaTimer1sec(bool) override {}
+    void RiavviaContatoreClip() override {}
+    void AbilitaTmrRipSBlaster(bool) override {}
+    bool TmrRipSBlasterAbilitato() const override { return false; }
+    void InviaEmail(const QString&, const QString&, const QString&) override {}
+    void ImpostaTempoBloccoTastiera(int) override {}
+    void AbilitaTmrBloccoTastiera() override {}
+    void PremiCmdBlocco() override {}
+    void AzzeraRiproduzioneFonie() override {}
+    void MostraForm6() override {}
+
+    bool Info_Aperto() const override { return false; }
+    void AggiungiInfoList(const QString&) override {}
+    void AggiungiTestoEmail(const QString&) override {}
+};
