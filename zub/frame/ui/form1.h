@@ -30,7 +30,9 @@ void EsciDalCiclo();
 // start-up, closing it is the shut-down. Controls carry their system names as
 // object names ("SSCommand_0" for SSCommand(0)).
 class Form1 : public QWidget,
-              public VistaCliente,
+              public VistaClienteFinestra,
+              public VistaClienteBarra,
+              public VistaClienteMappe,
               public VistaBarraComandi,
               public VistaRigaMessaggi,
               public VistaRigaConsole,

@@ -37,7 +37,7 @@ EsitoAvvio Form1::Load() {
     if (zub.ModoManager) CreaCartellaInfoZub();
     EtichettaVersione = ::EtichettaVersione(versione_);
 
-    Carica_Cliente(*this);
+    Carica_Cliente(VistaCliente{*this, *this, *this});
     if (terminato_) return EsitoAvvio::Terminato;
     const bool caricato = ClienteStato().ClienteCaricato;
     avvio.ModelloCentrale = static_cast<std::uint8_t>(ImpostazioniZub::ModelloCentrale());
