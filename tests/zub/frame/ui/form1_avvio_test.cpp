@@ -240,7 +240,7 @@ TEST_F(Avvio_Form1, ExistingCustomerStartsItsTimersAndListsWaitingClips) {
     EXPECT_TRUE(W<ZubTimer>("Timer2")->isEnabled());
     EXPECT_TRUE(W<ZubTimer>("TmrControlloForm")->isEnabled());
     EXPECT_TRUE(W<ZubTimer>("TmrDatiManager")->isEnabled());
-    EXPECT_TRUE(form->ControlloManagerSospeso);
+    EXPECT_TRUE(form->ControlloManagerSospeso());
     EXPECT_TRUE(QFileInfo(dir.file("Info_ZUB")).isDir());
     ASSERT_EQ(W<QListWidget>("FileEmailAvi")->count(), 1);
     EXPECT_EQ(W<QListWidget>("FileEmailAvi")->item(0)->text(), "clip1.avi");

@@ -23,6 +23,7 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/form3.h"
+#include "zub/frame/ui/pannello_configurazione.h"
 #include "zub/frame/zub_timer.h"
 
 // A control of a window by its object name ("SSCommand_0", "Mappa_1"); the

@@ -30,18 +30,18 @@ TEST_F(Layout_Form1, StandaloneWindowKeepsItsSizeUnlessTheConfigurationPanelIsOp
     Ridimensiona(900, 700);
     EXPECT_EQ(form->size(), QSize(1024, 768));
 
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(900, 700);
     EXPECT_EQ(form->size(), QSize(900, 700));
 
-    form->PannelloConfigAperto = false;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(false);
     Ridimensiona(1000, 700);
     EXPECT_EQ(form->size(), QSize(1024, 768));
 }
 
 TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
     AvviaMostrata(Sito());
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(1100, 800);
     RisposteTest::Accoda(QMessageBox::Yes);
     form->SSCmdConfig_Click(3);
@@ -56,7 +56,7 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
               QStringLiteral("%1x%2").arg(14400 / 15 - 10).arg((12000 - 521 - 600 - 560) / 15 - 10));
 
     form->SSCmdConfig_Click(13);
-    EXPECT_FALSE(form->PannelloConfigAperto);
+    EXPECT_FALSE(form->PannelloConfigAperto());
     EXPECT_TRUE(SSCommand(2)->isEnabled());
     EXPECT_TRUE(SSCommand(0)->isEnabled());
     EXPECT_TRUE(W<QLabel>("SSPnConfig")->isHidden());
@@ -77,7 +77,7 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
 
 TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
     AvviaMostrata(Sito("1280x800"));
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(1100, 700);
     RisposteTest::Accoda(QMessageBox::No);
     form->SSCmdConfig_Click(3);
@@ -86,7 +86,7 @@ TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
     EXPECT_FALSE(form->ConfigurazioneModificata);
 
     // Yes counts only while the configuration panel is open
-    form->PannelloConfigAperto = false;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(false);
     RisposteTest::Accoda(QMessageBox::Yes);
     form->SSCmdConfig_Click(3);
     EXPECT_EQ(ClienteStato().RisoluzioneVideo, "1280x800");
@@ -95,7 +95,7 @@ TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
 
 TEST_F(Layout_Form1, ClosingTheConfigurationPanelWithoutChanges) {
     AvviaMostrata(Sito());
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     SSCommand(0)->setEnabled(false);
     SSCommand(2)->setEnabled(true);
     form->ModalitaPosizionamento = true;
@@ -109,7 +109,7 @@ TEST_F(Layout_Form1, ClosingTheConfigurationPanelWithoutChanges) {
 TEST_F(Layout_Form1, ClosingTheConfigurationPanelOfANewCustomerWithoutChanges) {
     Poi([] { NuovoClienteInForm3(); });
     ASSERT_EQ(Avvia(QString()), EsitoAvvio::Avviato);
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     SSCommand(0)->setEnabled(false);
     form->SSCmdConfig_Click(13);
     // nothing to go on line with yet
@@ -138,27 +138,27 @@ TEST_F(Layout_Form1, ManagerWindowControlFlags) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(::testing::Message() << c.sospeso << c.cambiataDaManager << c.minimizzata);
         form->setWindowState(c.minimizzata ? Qt::WindowMinimized : Qt::WindowNoState);
-        form->ControlloManagerSospeso = c.sospeso;
+        form->ImpostaControlloManagerSospeso(c.sospeso);
         form->FinestraCambiataDaManager = c.cambiataDaManager;
         W<ZubTimer>("TmrFlash")->setEnabled(true);
         form->Form1_Resize();
-        EXPECT_EQ(form->ControlloManagerSospeso, c.sospesoDopo);
+        EXPECT_EQ(form->ControlloManagerSospeso(), c.sospesoDopo);
         EXPECT_EQ(form->FinestraCambiataDaManager, c.cambiataDopo);
         EXPECT_EQ(W<ZubTimer>("TmrFlash")->isEnabled(), c.flashDopo);
     }
 
     // minimising the window is a resize of its own
     form->setWindowState(Qt::WindowNoState);
-    form->ControlloManagerSospeso = true;
+    form->ImpostaControlloManagerSospeso(true);
     form->setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(form->ControlloManagerSospeso);
+    EXPECT_FALSE(form->ControlloManagerSospeso());
 
     // off line the flags are left alone
     form->Link().Stato().Dlogin = OKTAR_RST;
-    form->ControlloManagerSospeso = false;
+    form->ImpostaControlloManagerSospeso(false);
     form->setWindowState(Qt::WindowNoState);
     form->Form1_Resize();
-    EXPECT_FALSE(form->ControlloManagerSospeso);
+    EXPECT_FALSE(form->ControlloManagerSospeso());
 }
 
 TEST_F(Layout_Form1, MapPanelForMoreThanSixteenClassicMaps) {
