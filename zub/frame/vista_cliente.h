@@ -3,7 +3,7 @@
 #include <QString>
 
 // What opening and saving a customer do to the main window, and nothing more:
-// one slice for each part of the window, gathered in VistaCliente.
+// one slice for each area of the window, gathered in VistaCliente.
 //
 // How to use it: the window's parts implement the slices (each method acts on
 // the control of the same name) and the window hands them to the procedures
