@@ -13,19 +13,19 @@ EsitoAccesso VerificaAccesso(const QString& codiceAccesso, const Dati_Cliente& c
     return EsitoAccesso::CodiceErrato;
 }
 
-EsitoAccesso Controllo_Accesso(VistaCliente& vista, const Dati_Cliente& cliente) {
+EsitoAccesso Controllo_Accesso(const VistaCliente& vista, const Dati_Cliente& cliente) {
     const EsitoAccesso esito = VerificaAccesso(Zub().CodiceAccesso, cliente);
     switch (esito) {
         case EsitoAccesso::Utente:
             ClienteStato().AccessoInstallatore = false;
-            vista.VisibileSSCommand(1, false);
-            vista.VisibileSSCommand(2, false);
+            vista.barra.VisibileSSCommand(1, false);
+            vista.barra.VisibileSSCommand(2, false);
             ZUB_TRACE(QStringLiteral(" >> Controllo_Accesso : accesso utente"));
             break;
         case EsitoAccesso::Installatore:
             ClienteStato().AccessoInstallatore = true;
-            vista.VisibileSSCommand(1, true);
-            vista.BordoRidimensionabile();
+            vista.barra.VisibileSSCommand(1, true);
+            vista.finestra.BordoRidimensionabile();
             ZUB_TRACE(QStringLiteral(" >> Controllo_Accesso : accesso installatore"));
             break;
         case EsitoAccesso::CodiceErrato:
@@ -34,7 +34,7 @@ EsitoAccesso Controllo_Accesso(VistaCliente& vista, const Dati_Cliente& cliente)
                          QString::fromLatin1(kTestoCodiceNonValido));
             Zub().NumCliente.clear();
             Zub().CodiceAccesso.clear();
-            if (Zub().ModoManager) vista.TerminaProgramma();
+            if (Zub().ModoManager) vista.finestra.TerminaProgramma();
             break;
     }
     return esito;

@@ -3,7 +3,7 @@
 
 #include "zub/frame/cliente_dati.h"
 
-class VistaCliente;
+struct VistaCliente;
 
 enum class EsitoAccesso { Utente, Installatore, CodiceErrato };
 
@@ -14,4 +14,4 @@ EsitoAccesso VerificaAccesso(const QString& codiceAccesso, const Dati_Cliente& c
 // The access check after the file was read: sets AccessoInstallatore and the
 // command bar; on a wrong code shows the message, empties NumCliente and
 // CodiceAccesso and, in manager mode, ends the program.
-EsitoAccesso Controllo_Accesso(VistaCliente& vista, const Dati_Cliente& cliente);
+EsitoAccesso Controllo_Accesso(const VistaCliente& vista, const Dati_Cliente& cliente);

@@ -30,12 +30,12 @@ void Traccia(const QString& testo) { ZUB_TRACE(QStringLiteral(" >> Carica_Client
 
 // The customer could not be opened: the message, then the dialog again, or
 // the end of the program in manager mode. True when the program ends.
-bool Rifiuta(VistaCliente& vista, const QString& messaggio) {
+bool Rifiuta(VistaClienteFinestra& finestra, const QString& messaggio) {
     MostraAvviso(IconaMessaggio::Critica, QStringLiteral("Zub"), messaggio);
     Zub().NumCliente.clear();
     Zub().CodiceAccesso.clear();
     if (!Zub().ModoManager) return false;
-    vista.TerminaProgramma();
+    finestra.TerminaProgramma();
     return true;
 }
 
@@ -56,28 +56,28 @@ QString TrovaFile(const QString& cartella, const QString& nome) {
     return {};
 }
 
-void NascondiControlliMappe(VistaCliente& vista, bool ancheColore) {
+void NascondiControlliMappe(VistaClienteMappe& mappe, bool ancheColore) {
     for (int k = 0; k < kPulsantiMappa; ++k) {
-        vista.VisibileCmdMappa(k, false);
-        if (ancheColore) vista.ColoreTestoCmdMappa(k, kColoreMappa);
+        mappe.VisibileCmdMappa(k, false);
+        if (ancheColore) mappe.ColoreTestoCmdMappa(k, kColoreMappa);
     }
     for (int k = 0; k < kEtichetteMappa; ++k) {
-        vista.VisibileLblDescMappa(k, false);
-        vista.TestoLblDescMappa(k, QString());
+        mappe.VisibileLblDescMappa(k, false);
+        mappe.TestoLblDescMappa(k, QString());
     }
 }
 
-void NuovoCliente(VistaCliente& vista) {
+void NuovoCliente(VistaClienteMappe& mappe) {
     StatoCliente& st = ClienteStato();
     Imposta_Default_Cliente(Cliente(), ImpostazioniZub::CodiceUtenteIniziale(),
                             ImpostazioniZub::CodiceInstallatoreIniziale());
     st.NumSettoriAbilitati = 1;
     st.ElencoSettoriAbilitati.fill(0);
     st.ElencoSettoriAbilitati[1] = 1;
-    NascondiControlliMappe(vista, true);
-    vista.VisibileCmdMappa(0, true);
-    vista.ColoreTestoCmdMappa(0, kColoreMappaAttiva);
-    vista.VisibileLblDescMappa(0, true);
+    NascondiControlliMappe(mappe, true);
+    mappe.VisibileCmdMappa(0, true);
+    mappe.ColoreTestoCmdMappa(0, kColoreMappaAttiva);
+    mappe.VisibileLblDescMappa(0, true);
     st.NumMappaAttiva = 1;
     st.StrIP_KOVRA = QStringLiteral("0.0.0.0");
     st.UsoTCP = false;
@@ -85,8 +85,8 @@ void NuovoCliente(VistaCliente& vista) {
     Traccia(QStringLiteral("nuovo cliente ") + Zub().NumCliente);
 }
 
-bool ControlliMappe(VistaCliente& vista, const Dati_Cliente& m) {
-    NascondiControlliMappe(vista, false);
+bool ControlliMappe(VistaClienteMappe& mappe, const Dati_Cliente& m) {
+    NascondiControlliMappe(mappe, false);
     if (m.NumMappe > kMaxMappe) {
         Traccia(QStringLiteral("numero di mappe ") + QString::number(m.NumMappe));
         return false;
@@ -98,45 +98,45 @@ bool ControlliMappe(VistaCliente& vista, const Dati_Cliente& m) {
         const QString file = TrovaFile(disegni, nome);
         if (file.isEmpty()) continue;
         // A picture that cannot be loaded costs only that map its picture.
-        if (!vista.CaricaImmagineMappa(i, file)) Traccia(QStringLiteral("immagine non caricata ") + file);
+        if (!mappe.CaricaImmagineMappa(i, file)) Traccia(QStringLiteral("immagine non caricata ") + file);
     }
     for (int i = 1; i <= m.NumMappe; ++i) {
-        vista.VisibileCmdMappa(i - 1, true);
-        vista.ColoreTestoCmdMappa(i - 1, kColoreMappa);
+        mappe.VisibileCmdMappa(i - 1, true);
+        mappe.ColoreTestoCmdMappa(i - 1, kColoreMappa);
         if (i <= kEtichetteMappa && !m.Mappe[i].NomeFile.isEmpty())
-            vista.TestoLblDescMappa(i - 1, m.Mappe[i].Descrizione);
+            mappe.TestoLblDescMappa(i - 1, m.Mappe[i].Descrizione);
     }
     return true;
 }
 
-bool Carica(VistaCliente& vista) {
+bool Carica(const VistaCliente& vista) {
     StatoZub& z = Zub();
     StatoCliente& st = ClienteStato();
     SitoCliente& sito = Cliente();
     for (;;) {
         st.PercorsoFileCliente.clear();
         if (z.CodiceAccesso.isEmpty() && z.NumCliente.isEmpty()) {
-            if (!vista.MostraForm3()) {
-                vista.TerminaProgramma();
+            if (!vista.finestra.MostraForm3()) {
+                vista.finestra.TerminaProgramma();
                 return false;
             }
         }
         // The number becomes part of a path: nothing but six letters or digits.
         if (!NumeroClienteValido(z.NumCliente)) {
             Traccia(QStringLiteral("numero cliente non valido"));
-            if (Rifiuta(vista, Msg(109))) return false;
+            if (Rifiuta(vista.finestra, Msg(109))) return false;
             continue;
         }
         st.PercorsoFileCliente = FileCliente(z.NumCliente);
         if (st.ClienteNuovo) {
-            vista.BordoRidimensionabile();
-            NuovoCliente(vista);
+            vista.finestra.BordoRidimensionabile();
+            NuovoCliente(vista.mappe);
             return false;
         }
         const EsitoFileCliente file = LeggiFileCliente(st.PercorsoFileCliente, sito);
         if (!file.ok) {
             Traccia(file.errore);
-            if (Rifiuta(vista, Msg(kMsgFileClienteIlleggibile) + u'\n' + file.errore)) return false;
+            if (Rifiuta(vista.finestra, Msg(kMsgFileClienteIlleggibile) + u'\n' + file.errore)) return false;
             continue;
         }
         if (!file.completo) Traccia(QStringLiteral("file piu' corto del formato, letto fin dove arriva"));
@@ -145,7 +145,7 @@ bool Carica(VistaCliente& vista) {
             continue;
         }
         if (file.lunghezza == 0) {
-            NuovoCliente(vista);
+            NuovoCliente(vista.mappe);
             return false;
         }
         const Dati_Cliente& m = sito.MappaCliente;
@@ -156,14 +156,14 @@ bool Carica(VistaCliente& vista) {
                 Traccia(QStringLiteral("dimensioni non valide: ") + st.RisoluzioneVideo);
                 return false;
             }
-            vista.ImpostaDimensioniTwips(dimensioni->altezza, dimensioni->larghezza);
+            vista.finestra.ImpostaDimensioniTwips(dimensioni->altezza, dimensioni->larghezza);
             st.RisoluzioneVideo = QString::fromLatin1(kRisResize);
         }
-        if (!ControlliMappe(vista, m)) return false;
+        if (!ControlliMappe(vista.mappe, m)) return false;
         Calcola_Settori_Abilitati(m, st);
         st.LogonAutomaticoAttivo = m.LogonAutomatico != 0;
         st.BloccoTastieraAttivo = m.BloccoTastiera;
-        vista.ColoreTestoCmdMappa(0, kColoreMappaAttiva);
+        vista.mappe.ColoreTestoCmdMappa(0, kColoreMappaAttiva);
         st.NumMappaAttiva = 1;
         Imposta_Collegamento_IP(m, st);
         Traccia(QStringLiteral("letto ") + st.PercorsoFileCliente);
@@ -173,18 +173,18 @@ bool Carica(VistaCliente& vista) {
 
 }  // namespace
 
-bool Carica_Cliente(VistaCliente& vista) {
+bool Carica_Cliente(const VistaCliente& vista) {
     const bool letto = Carica(vista);
     ClienteStato().ClienteCaricato = letto;
     return letto;
 }
 
-EsitoSalvataggio Salva_Cliente(VistaCliente& vista) {
+EsitoSalvataggio Salva_Cliente(const VistaClienteFinestra& finestra) {
     StatoCliente& st = ClienteStato();
     SitoCliente& sito = Cliente();
     // The hand-set size is stored as it is at the time of the save.
     sito.MappaCliente.Risoluzione = st.RisoluzioneVideo == QLatin1String(kRisResize)
-                                        ? TestoRisResize(vista.AltezzaTwips(), vista.LarghezzaTwips())
+                                        ? TestoRisResize(finestra.AltezzaTwips(), finestra.LarghezzaTwips())
                                         : st.RisoluzioneVideo;
     if (st.PercorsoFileCliente.isEmpty()) return {false, QStringLiteral("No customer is open")};
     const EsitoFileCliente esito = ScriviFileCliente(st.PercorsoFileCliente, sito);

@@ -2,22 +2,25 @@
 #include <QColor>
 #include <QString>
 
-// What opening and saving a customer do to the main window, and nothing more.
+// What opening and saving a customer do to the main window, and nothing more:
+// one slice for each area of the window, gathered in VistaCliente.
 //
-// How to use it: the main window Form1 implements this interface (each method
-// acts on the control of the same name) and hands itself to the procedures of
-// cliente_carica.h:
-//   start-up:            ClienteStato().ClienteCaricato = Carica_Cliente(*this);
+// How to use it: the window's parts implement the slices (each method acts on
+// the control of the same name) and the window hands them to the procedures
+// of cliente_carica.h:
+//   start-up:            ClienteStato().ClienteCaricato = Carica_Cliente(vista);
 //                        if TerminaProgramma() was called meanwhile, stop the
 //                        start-up there (Carica_Cliente has already returned false);
-//   save button, exit:   EsitoSalvataggio e = Salva_Cliente(*this);
+//   save button, exit:   EsitoSalvataggio e = Salva_Cliente(finestra);
 //                        when !e.ok show Msg(kMsgSalvataggioNonRiuscito) and e.errore.
 // Carica_Cliente shows every message of the customer check itself, through
 // MostraMessaggio. The records are in Cliente(), the run state in ClienteStato().
-// Tests implement it with a recorder, so the procedures run without a window.
-class VistaCliente {
+// Tests implement the slices with a recorder, so the procedures run without a window.
+
+// The window as a whole: Form3, the end of the program, border and size.
+class VistaClienteFinestra {
 public:
-    virtual ~VistaCliente() = default;
+    virtual ~VistaClienteFinestra() = default;
 
     // Shows the dialog Form3 modally, owned by the main window (EseguiForm3 of
     // form3.h does it). True after OK, with NumCliente, CodiceAccesso,
@@ -32,10 +35,19 @@ public:
     virtual void ImpostaDimensioniTwips(int altezza, int larghezza) = 0;
     virtual int AltezzaTwips() const = 0;
     virtual int LarghezzaTwips() const = 0;
+};
 
-    // Command bar: SSCommand(1) configuration, SSCommand(2) save.
+// The command bar: SSCommand(1) configuration, SSCommand(2) save.
+class VistaClienteBarra {
+public:
+    virtual ~VistaClienteBarra() = default;
     virtual void VisibileSSCommand(int indice, bool visibile) = 0;
+};
 
+// The map area.
+class VistaClienteMappe {
+public:
+    virtual ~VistaClienteMappe() = default;
     // Map buttons cmdMappa(0..63).
     virtual void VisibileCmdMappa(int k, bool visibile) = 0;
     virtual void ColoreTestoCmdMappa(int k, const QColor& colore) = 0;
@@ -45,4 +57,11 @@ public:
     // Loads the picture file into the map picture box Mappa(i), i = 1..64.
     // False when it cannot be loaded: the box is then left without a picture.
     virtual bool CaricaImmagineMappa(int i, const QString& percorsoFile) = 0;
+};
+
+// The main window as opening a customer sees it. The slices stay their owners'.
+struct VistaCliente {
+    VistaClienteFinestra& finestra;
+    VistaClienteBarra& barra;
+    VistaClienteMappe& mappe;
 };

@@ -9,8 +9,12 @@
 
 #include "zub/frame/vista_cliente.h"
 
-class VistaRegistro : public VistaCliente {
+// It implements every slice, and stands for the whole window where a
+// procedure takes a VistaCliente.
+class VistaRegistro : public VistaClienteFinestra, public VistaClienteBarra, public VistaClienteMappe {
 public:
+    operator VistaCliente() { return {*this, *this, *this}; }
+
     // Each call of MostraForm3 takes the next answer; none left = Cancel.
     std::vector<std::function<bool()>> form3;
     int form3Mostrati = 0;

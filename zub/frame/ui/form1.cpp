@@ -1,28 +1,41 @@
 #include "form1.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
 #include <QThread>
 
 #include "zub/frame/istanza_unica.h"
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/run_state.h"
+#include "zub/frame/ui/area_mappe.h"
+#include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/frame/ui/form3.h"
-#include "zub/frame/ui/form_helpers.h"
+#include "zub/frame/ui/pagina_info.h"
+#include "zub/frame/ui/pannello_configurazione.h"
+#include "zub/frame/ui/riga_console.h"
+#include "zub/frame/ui/riga_messaggi.h"
 
 Form1::Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      // In the window's order: the left column, its tabs and pages, the status bar, the console row.
+      barra_(new BarraComandi(this)),
+      mappe_(new AreaMappe(barra_, this)),
+      info_(new PaginaInfo(barra_)),
+      config_(new PannelloConfigurazione(barra_)),
+      messaggi_(new RigaMessaggi(this)),
+      console_(new RigaConsole(*messaggi_, this)),
       versione_(versione),
       rigaComando_(rigaComando),
       istanza_(std::make_unique<IstanzaUnica>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zub"));
     ImpostaColoreSfondo(this, ColoreVB(kColoreSfondoForm));
-    CreaControlli();
+    // The map pictures lie above the three panels, as the window's design stacks them.
+    console_->lower();
+    messaggi_->lower();
+    barra_->lower();
+    CreaNascosti();
     CreaTimer();
     CollegaEventi();
     BordoFisso();
@@ -70,33 +83,4 @@ void Form1::ImpostaDimensioniTwips(int altezza, int larghezza) {
 int Form1::AltezzaTwips() const { return TwipDaPixel(height()); }
 int Form1::LarghezzaTwips() const { return TwipDaPixel(width()); }
 
-void Form1::VisibileSSCommand(int indice, bool visibile) {
-    if (indice >= 0 && indice < int(SSCommand.size())) SSCommand[indice]->setVisible(visibile);
-}
-
-void Form1::VisibileCmdMappa(int k, bool visibile) {
-    if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[k]->setVisible(visibile);
-}
-
-void Form1::ColoreTestoCmdMappa(int k, const QColor& colore) {
-    if (k >= 0 && k < int(cmdMappa.size())) ImpostaColoreTesto(cmdMappa[k], colore);
-}
-
-void Form1::VisibileLblDescMappa(int k, bool visibile) {
-    if (k >= 0 && k < int(LblDesc_Mappa.size())) LblDesc_Mappa[k]->setVisible(visibile);
-}
-
-void Form1::TestoLblDescMappa(int k, const QString& testo) {
-    if (k >= 0 && k < int(LblDesc_Mappa.size())) LblDesc_Mappa[k]->setText(testo);
-}
-
-bool Form1::CaricaImmagineMappa(int i, const QString& percorsoFile) {
-    if (i < 1 || i >= int(Mappa.size())) return false;
-    QPixmap immagine;
-    if (!immagine.load(percorsoFile)) {
-        Mappa[i]->clear();
-        return false;
-    }
-    Mappa[i]->setPixmap(immagine);
-    return true;
-}
+bool Form1::PannelloConfigAperto() const { return config_->Aperto(); }

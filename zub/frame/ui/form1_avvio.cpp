@@ -1,9 +1,8 @@
 // The start-up of zub: every step runs on its own, a failing one is skipped.
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 #include "common/ui/message_box.h"
 #include "zub/frame/avvio_attesa.h"
@@ -15,8 +14,13 @@
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/area_mappe.h"
+#include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/pagina_info.h"
+#include "zub/frame/ui/pannello_configurazione.h"
+#include "zub/frame/ui/riga_console.h"
 #include "zub/frame/zub_timer.h"
 
 namespace {
@@ -37,7 +41,7 @@ EsitoAvvio Form1::Load() {
     if (zub.ModoManager) CreaCartellaInfoZub();
     EtichettaVersione = ::EtichettaVersione(versione_);
 
-    Carica_Cliente(*this);
+    Carica_Cliente(VistaCliente{*this, *barra_, *mappe_});
     if (terminato_) return EsitoAvvio::Terminato;
     const bool caricato = ClienteStato().ClienteCaricato;
     avvio.ModelloCentrale = static_cast<std::uint8_t>(ImpostazioniZub::ModelloCentrale());
@@ -56,20 +60,17 @@ EsitoAvvio Form1::Load() {
     Impostazione_Voce();
 
     if (!caricato) {
-        SSCommand[1]->setEnabled(true);
-        SSCommand[2]->setEnabled(false);
+        barra_->AbilitaSSCommand(1, true);
+        barra_->AbilitaSSCommand(2, false);
     }
-    const bool protocolloX = Cliente().MappaCliente.TipoLink != 0;
-    AccPE->setVisible(protocolloX);
-    cmdMEM->setVisible(protocolloX);
-    NumMem->setVisible(protocolloX);
+    console_->VisibiliComandiX(Cliente().MappaCliente.TipoLink != 0);
 
     QString titolo =
         zub.ModoManager ? QStringLiteral("C") + zub.NumCliente : QStringLiteral("Zub ") + EtichettaVersione;
-    SSPanel3->show();
-    CMDUscite->show();
-    SSCommand[5]->setEnabled(true);
-    SSPanel1->setText(QString());
+    console_->show();
+    mappe_->MostraSchedaUscite();
+    barra_->AbilitaSSCommand(5, true);
+    barra_->setText(QString());
     // The version information carries no comment text.
     if (zub.DebugAttivo) titolo += QStringLiteral(" << !!! DEBUG !!! >> C") + zub.NumCliente;
     setWindowTitle(titolo);
@@ -77,22 +78,22 @@ EsitoAvvio Form1::Load() {
     collegamento_.AzzeraStatoRicezione();
     StatoOffLine();
     Report_Aperto = false;
-    for (int i = 1; i < int(Mappa.size()); ++i) ImpostaColoreSfondo(Mappa[i], ColoreVB(kColoreSfondoForm));
+    mappe_->ColoreSfondoMappe(ColoreVB(kColoreSfondoForm));
 
     if (caricato) {
         avvio.PosizioneInizialeFinestraLeft = TwipDaPixel(x());
         avvio.PosizioneInizialeFinestraTop = TwipDaPixel(y());
         Timer2->setEnabled(true);
-        CMDMappe->click();
+        mappe_->PremiCMDMappe();
         ModalitaPosizionamento = false;
-        ResetAllarmi->setEnabled(Cliente().MappaCliente.RST_STOP_ALLARMI == 1);
+        console_->AbilitaResetAllarmi(Cliente().MappaCliente.RST_STOP_ALLARMI == 1);
         if (Cliente().MappaCliente.LogonAutomatico == 1) {
             // The connection starts before the window is first shown.
             AttesaSenzaEventi(2000);
-            SSCommand[0]->click();
+            barra_->PremiSSCommand(0);
         }
         if (zub.ModoManager) {
-            ControlloManagerSospeso = true;
+            controlloManagerSospeso_ = true;
             TmrControlloForm->setEnabled(true);
             StatoLinkManager = QStringLiteral("-L0");
             StatoAllarmeManager = QStringLiteral("-A0");
@@ -113,18 +114,17 @@ EsitoAvvio Form1::Load() {
 
 // Every command control off line, as after a link that went down.
 void Form1::StatoOffLine() {
-    ImpostaColoreSfondo(CMDMappe, ColoreVB(kColoreTabAttivo));
-    SSCommand[0]->setEnabled(true);
-    SSCommand[4]->setEnabled(false);
-    SSCommand[2]->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdSblocco, txtAccount, cmdblocco, Cmdrefresh, ResetAllarmi, cmdMEM, NumMem, EscRecZona, NumZona,
-             AttDisOC, NumOC, AccON, AccHO, AccAR, AccPE, AccOFF, NumSett})
-        w->setEnabled(false);
+    mappe_->ColoreSchedaMappe();
+    barra_->AbilitaSSCommand(0, true);
+    barra_->AbilitaSSCommand(4, false);
+    barra_->AbilitaSSCommand(2, false);
+    console_->DisabilitaComandi();
     ssTastierino->hide();
     Image1->hide();
-    SSPnMappe->show();
-    for (QLabel* pagina : {SSPnStatoSettori, SSPnUscite, SSPnInfo, SSPnConfig}) pagina->hide();
+    mappe_->MostraPaginaMappe();
+    mappe_->NascondiAltrePagine();
+    info_->hide();
+    config_->hide();
 }
 
 void Form1::AggiornaFileEmailAvi() {

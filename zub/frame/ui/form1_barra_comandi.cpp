@@ -1,26 +1,24 @@
 // The tool buttons of the command bar: configuration panel, save, report,
 // camera files and event memory.
-#include <QLabel>
-#include <QPushButton>
-
 #include "common/ui/message_box.h"
 #include "zub/frame/cliente_carica.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
+#include "zub/frame/ui/area_mappe.h"
+#include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
-#include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/pannello_configurazione.h"
 
 void Form1::SSCommand_Strumento(int Index) {
     switch (Index) {
         case 1:
-            SSCommand[0]->setEnabled(false);
-            SSPnConfig->show();
-            for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite}) pagina->hide();
-            for (int i : {1, 3, 5, 6}) SSCommand[i]->setEnabled(false);
-            for (QPushButton* tab : {CMDMappe, CMDSettori, CMDUscite}) tab->setEnabled(false);
-            for (QPushButton* b : SSCmdConfig) b->hide();
-            for (int i : {0, 1, 2, 3, 13}) SSCmdConfig[i]->show();
-            PannelloConfigAperto = true;
+            barra_->AbilitaSSCommand(0, false);
+            config_->show();
+            mappe_->NascondiPagine();
+            for (int i : {1, 3, 5, 6}) barra_->AbilitaSSCommand(i, false);
+            mappe_->AbilitaSchede(false);
+            config_->MostraComandiAperto();
+            config_->ImpostaAperto(true);
             break;
         case 2: {
             if (MostraMessaggio(this, QMessageBox::Question, QStringLiteral("Zub"), Msg(102),
@@ -33,13 +31,13 @@ void Form1::SSCommand_Strumento(int Index) {
                                 Msg(kMsgSalvataggioNonRiuscito) + u'\n' + esito.errore);
                 break;
             }
-            SSCommand[2]->setEnabled(false);
+            barra_->AbilitaSSCommand(2, false);
             break;
         }
         case 5:
         case 6:
             // The camera-file and event-memory windows come with the operator console.
-            ColoreFacciaPulsante(SSCommand[5]);
+            barra_->ColoreFacciaSSCommand(5);
             break;
         default:
             // 3: the Report window comes with the operator console.

@@ -1,6 +1,5 @@
 // The exit question and the shut-down of zub.
 #include <QCloseEvent>
-#include <QPushButton>
 
 #include "common/ui/message_box.h"
 #include "zub/frame/avvio_attesa.h"
@@ -9,6 +8,7 @@
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/zub_timer.h"
 
@@ -48,7 +48,7 @@ bool Form1::Form1_Unload() {
         RiprendiDopoChiusuraAnnullata();
         return false;
     }
-    if (SSCommand[2]->isEnabled()) {
+    if (barra_->SSCommandAbilitato(2)) {
         const auto risposta = MostraMessaggio(this, QMessageBox::Question, QStringLiteral("Zub"), Msg(102),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (risposta == QMessageBox::Cancel) {
@@ -64,11 +64,11 @@ bool Form1::Form1_Unload() {
                 Traccia(QStringLiteral("salvataggio non riuscito: ") + esito.errore);
                 MostraMessaggio(this, QMessageBox::Critical, QStringLiteral("Zub"),
                                 Msg(kMsgSalvataggioNonRiuscito) + u'\n' + esito.errore);
-                SSCommand[2]->setEnabled(true);
+                barra_->AbilitaSSCommand(2, true);
                 RiprendiDopoChiusuraAnnullata();
                 return false;
             }
-            SSCommand[2]->setEnabled(false);
+            barra_->AbilitaSSCommand(2, false);
         }
     }
     // The handler itself: a locked console has disabled the button, and the logout must still go out.

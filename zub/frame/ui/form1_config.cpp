@@ -1,22 +1,17 @@
 // The maps tab and the configuration panel's window-size and close buttons.
-#include <QLabel>
-#include <QPushButton>
-
 #include "common/ui/message_box.h"
 #include "zub/frame/avvio_stato.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/area_mappe.h"
+#include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
-#include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/pagina_info.h"
+#include "zub/frame/ui/pannello_configurazione.h"
 
 void Form1::CMDMappe_Click() {
-    ImpostaColoreSfondo(CMDMappe, ColoreVB(kColoreTabAttivo));
-    ColoreFacciaPulsante(CMDSettori);
-    ColoreFacciaPulsante(CMDUscite);
-    SSPnMappe->show();
-    SSPnStatoSettori->hide();
-    SSPnUscite->hide();
-    SSPnInfo->hide();
+    mappe_->SchedaMappeAttiva();
+    info_->hide();
     const std::uint8_t numMappe = Cliente().MappaCliente.NumMappe;
     RidisegnoPanelloMappe(numMappe, false);
 }
@@ -26,7 +21,7 @@ void Form1::SSCmdConfig_Click(int Index) {
         const auto risposta = MostraMessaggio(this, QMessageBox::NoIcon, Msg(275), Msg(276),
                                               QMessageBox::Yes | QMessageBox::No);
         if (risposta == QMessageBox::Yes) {
-            if (!PannelloConfigAperto) return;
+            if (!PannelloConfigAperto()) return;
             ConfigurazioneModificata = true;
             activateWindow();
             setFocus();
@@ -41,23 +36,20 @@ void Form1::SSCmdConfig_Click(int Index) {
         return;
     }
     if (Index == 13) {
-        PannelloConfigAperto = false;
+        config_->ImpostaAperto(false);
         if (ConfigurazioneModificata) {
-            SSCommand[2]->setEnabled(true);
-            SSCommand[0]->setEnabled(true);
+            barra_->AbilitaSSCommand(2, true);
+            barra_->AbilitaSSCommand(0, true);
         } else if (ClienteStato().ClienteCaricato) {
-            SSCommand[2]->setEnabled(false);
-            SSCommand[0]->setEnabled(true);
+            barra_->AbilitaSSCommand(2, false);
+            barra_->AbilitaSSCommand(0, true);
         }
         ModalitaPosizionamento = false;
-        SSPnConfig->hide();
-        SSPnMappe->show();
-        for (QWidget* w : {static_cast<QWidget*>(SSCommand[1]), static_cast<QWidget*>(SSCommand[3]),
-                           static_cast<QWidget*>(SSCommand[5]), static_cast<QWidget*>(SSCommand[6]),
-                           static_cast<QWidget*>(CMDMappe), static_cast<QWidget*>(CMDSettori),
-                           static_cast<QWidget*>(CMDUscite)})
-            w->setEnabled(true);
-        CMDMappe->click();
+        config_->hide();
+        mappe_->MostraPaginaMappe();
+        for (int i : {1, 3, 5, 6}) barra_->AbilitaSSCommand(i, true);
+        mappe_->AbilitaSchede(true);
+        mappe_->PremiCMDMappe();
     }
     // The editors behind buttons 0 to 2 come with the configuration editors.
 }

@@ -1,18 +1,17 @@
 // Timers of the main window that the start-up and the layout start.
 #include <QApplication>
-#include <QPushButton>
 
 #include "zub/frame/avvio_manager.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/zub_timer.h"
 
 void Form1::Timer2_Timer() {
     ZUB_TRACE(QStringLiteral(" >> Timer2 : attivo"));
     Timer2->setInterval(1);
-    const int k = ClienteStato().NumMappaAttiva - 1;
-    if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[k]->click();
+    mappe_->PremiCmdMappa(ClienteStato().NumMappaAttiva - 1);
 }
 
 void Form1::TmrDatiManager_Timer() {

@@ -82,7 +82,7 @@ TEST_F(Avvio_Form1, EveryNamedControlCarriesItsName) {
     for (const QString& nome : nomi)
         EXPECT_NE(form->findChild<QObject*>(nome), nullptr) << nome.toStdString();
     EXPECT_EQ(form->objectName(), "Form1");
-    EXPECT_EQ(form->SSCommand[3]->objectName(), "SSCommand_3");
+    EXPECT_EQ(SSCommand(3)->objectName(), "SSCommand_3");
 }
 
 TEST_F(Avvio_Form1, CaptionInEachMode) {
@@ -174,19 +174,19 @@ TEST_F(Avvio_Form1, OffLineStateOfTheControlsForBothProtocolFamilies) {
                                   {"SSPnConfig", true, false},   {"cmdMappa_0", true, true},
                                   {"cmdMappa_2", true, true},    {"cmdMappa_3", true, false},
                               });
-        EXPECT_EQ(ColoreSfondo(form->CMDMappe), ColoreVB(0xC0C000));
-        EXPECT_EQ(ColoreSfondo(form->Mappa[1]), ColoreVB(0x404040));
-        EXPECT_EQ(ColoreSfondo(form->Mappa[64]), ColoreVB(0x404040));
-        EXPECT_EQ(ColoreTesto(form->cmdMappa[0]), ColoreVB(0x0000FF));
-        EXPECT_TRUE(form->Timer2->isEnabled());
-        EXPECT_FALSE(form->TmrControlloForm->isEnabled());
-        EXPECT_TRUE(form->SSPanel1->text().isEmpty());
+        EXPECT_EQ(ColoreSfondo(W<QPushButton>("CMDMappe")), ColoreVB(0xC0C000));
+        EXPECT_EQ(ColoreSfondo(Mappa(1)), ColoreVB(0x404040));
+        EXPECT_EQ(ColoreSfondo(Mappa(64)), ColoreVB(0x404040));
+        EXPECT_EQ(ColoreTesto(cmdMappa(0)), ColoreVB(0x0000FF));
+        EXPECT_TRUE(W<ZubTimer>("Timer2")->isEnabled());
+        EXPECT_FALSE(W<ZubTimer>("TmrControlloForm")->isEnabled());
+        EXPECT_TRUE(W<QLabel>("SSPanel1")->text().isEmpty());
         // captions from the language file, link buttons from the layout
-        EXPECT_EQ(form->SSCmdConfig[3]->text(), Msg(275));
+        EXPECT_EQ(SSCmdConfig(3)->text(), Msg(275));
         EXPECT_FALSE(Msg(275).isEmpty());
-        EXPECT_EQ(form->EscRecZona->text(), Msg(140));
-        EXPECT_EQ(form->SSCommand[0]->text(), "OnLine");
-        EXPECT_EQ(form->SSCommand[4]->text(), "OffLine");
+        EXPECT_EQ(W<QPushButton>("EscRecZona")->text(), Msg(140));
+        EXPECT_EQ(SSCommand(0)->text(), "OnLine");
+        EXPECT_EQ(SSCommand(4)->text(), "OffLine");
         form.reset();
         QDir(CartellaCliente(kCliente)).removeRecursively();
     }
@@ -197,10 +197,10 @@ TEST_F(Avvio_Form1, UserAccessHidesConfigurationAndSave) {
     s.MappaCliente.RST_STOP_ALLARMI = 1;
     ScriviCliente(s);
     ASSERT_EQ(Avvia(Riga(kCodiceUtente)), EsitoAvvio::Avviato);
-    EXPECT_TRUE(form->SSCommand[1]->isHidden());
-    EXPECT_TRUE(form->SSCommand[2]->isHidden());
+    EXPECT_TRUE(SSCommand(1)->isHidden());
+    EXPECT_TRUE(SSCommand(2)->isHidden());
     EXPECT_FALSE(form->BordoSizable());
-    EXPECT_TRUE(form->ResetAllarmi->isEnabled());
+    EXPECT_TRUE(W<QPushButton>("ResetAllarmi")->isEnabled());
 }
 
 TEST_F(Avvio_Form1, NewCustomerWaitsForTheConfiguration) {
@@ -209,10 +209,11 @@ TEST_F(Avvio_Form1, NewCustomerWaitsForTheConfiguration) {
     EXPECT_FALSE(ClienteStato().ClienteCaricato);
     EXPECT_TRUE(ClienteStato().ClienteNuovo);
     EXPECT_EQ(Zub().NumCliente, kCliente);
-    EXPECT_TRUE(form->SSCommand[1]->isEnabled());
-    EXPECT_FALSE(form->SSCommand[1]->isHidden());
-    EXPECT_FALSE(form->SSCommand[2]->isEnabled());
-    for (ZubTimer* t : {form->Timer2, form->TmrControlloForm, form->TmrDatiManager, form->TmrFlash})
+    EXPECT_TRUE(SSCommand(1)->isEnabled());
+    EXPECT_FALSE(SSCommand(1)->isHidden());
+    EXPECT_FALSE(SSCommand(2)->isEnabled());
+    for (ZubTimer* t : {W<ZubTimer>("Timer2"), W<ZubTimer>("TmrControlloForm"), W<ZubTimer>("TmrDatiManager"),
+                        W<ZubTimer>("TmrFlash")})
         EXPECT_FALSE(t->isEnabled()) << t->nome().toStdString();
     EXPECT_TRUE(form->BordoSizable());
     EXPECT_EQ(form->size(), QSize(1024, 768));
@@ -236,18 +237,18 @@ TEST_F(Avvio_Form1, ExistingCustomerStartsItsTimersAndListsWaitingClips) {
     dir.write("zub.ini", "[centrale]\nModelloCentrale=5\n");
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore, "-h11")), EsitoAvvio::Avviato);
     EXPECT_EQ(Avvio().ModelloCentrale, 5);
-    EXPECT_TRUE(form->Timer2->isEnabled());
-    EXPECT_TRUE(form->TmrControlloForm->isEnabled());
-    EXPECT_TRUE(form->TmrDatiManager->isEnabled());
-    EXPECT_TRUE(form->ControlloManagerSospeso);
+    EXPECT_TRUE(W<ZubTimer>("Timer2")->isEnabled());
+    EXPECT_TRUE(W<ZubTimer>("TmrControlloForm")->isEnabled());
+    EXPECT_TRUE(W<ZubTimer>("TmrDatiManager")->isEnabled());
+    EXPECT_TRUE(form->ControlloManagerSospeso());
     EXPECT_TRUE(QFileInfo(dir.file("Info_ZUB")).isDir());
-    ASSERT_EQ(form->FileEmailAvi->count(), 1);
-    EXPECT_EQ(form->FileEmailAvi->item(0)->text(), "clip1.avi");
+    ASSERT_EQ(W<QListWidget>("FileEmailAvi")->count(), 1);
+    EXPECT_EQ(W<QListWidget>("FileEmailAvi")->item(0)->text(), "clip1.avi");
     // the maps tab was pressed: the panel shows the customer's maps
-    EXPECT_FALSE(form->cmdMappa[1]->isHidden());
-    EXPECT_TRUE(form->cmdMappa[2]->isHidden());
-    EXPECT_FALSE(form->LblDesc_Mappa[0]->isHidden());
-    EXPECT_EQ(form->LblDesc_Mappa[0]->text(), "Piano terra");
+    EXPECT_FALSE(cmdMappa(1)->isHidden());
+    EXPECT_TRUE(cmdMappa(2)->isHidden());
+    EXPECT_FALSE(LblDesc_Mappa(0)->isHidden());
+    EXPECT_EQ(LblDesc_Mappa(0)->text(), "Piano terra");
     EXPECT_EQ(form->DimensioneMappaMax, "1130x888");
     EXPECT_EQ(form->size(), QSize(1280, 1024));
 
@@ -262,7 +263,7 @@ TEST_F(Avvio_Form1, AutomaticLogonPressesOnLineBeforeTheWindowShows) {
     ScriviCliente(s);
     form = std::make_unique<Form1>(VersioneZub{1, 0, 0}, Riga(kCodiceUtente));
     int premuto = 0;
-    QObject::connect(form->SSCommand[0], &QPushButton::clicked, [&] { ++premuto; });
+    QObject::connect(SSCommand(0), &QPushButton::clicked, [&] { ++premuto; });
     ASSERT_EQ(form->Load(), EsitoAvvio::Avviato);
     EXPECT_EQ(premuto, 1);
     EXPECT_FALSE(form->isVisible());
@@ -271,20 +272,20 @@ TEST_F(Avvio_Form1, AutomaticLogonPressesOnLineBeforeTheWindowShows) {
 TEST_F(Avvio_Form1, SpeechListsAreFilled) {
     ScriviCliente(Sito());
     ASSERT_EQ(Avvia(Riga(kCodiceUtente)), EsitoAvvio::Avviato);
-    ASSERT_EQ(form->FormatCB->count(), 36);
-    EXPECT_EQ(form->FormatCB->currentText(), "SAFT22kHz16BitStereo");
-    EXPECT_EQ(form->FormatCB->currentData().toInt(), 23);
+    ASSERT_EQ(W<QComboBox>("FormatCB")->count(), 36);
+    EXPECT_EQ(W<QComboBox>("FormatCB")->currentText(), "SAFT22kHz16BitStereo");
+    EXPECT_EQ(W<QComboBox>("FormatCB")->currentData().toInt(), 23);
     EXPECT_EQ(form->FlagsVoce, 11);
     ASSERT_NE(form->Voice, nullptr);
     EXPECT_EQ(form->Voice->rate(), -2);
-    EXPECT_GT(form->VoiceCB->count(), 0);
-    EXPECT_EQ(form->VoiceCB->currentIndex(), 0);  // IndiceVoce 0
+    EXPECT_GT(W<QComboBox>("VoiceCB")->count(), 0);
+    EXPECT_EQ(W<QComboBox>("VoiceCB")->currentIndex(), 0);  // IndiceVoce 0
     EXPECT_EQ(form->Voice->voice(), 0);
-    EXPECT_EQ(form->AudioOutputCB->currentIndex(), 0);
+    EXPECT_EQ(W<QComboBox>("AudioOutputCB")->currentIndex(), 0);
     if (SpeechEngine::AudioOutputs().isEmpty()) {
-        EXPECT_EQ(form->AudioOutputCB->count(), 1);
-        EXPECT_EQ(form->AudioOutputCB->itemText(0), "No audio ouput object available");
-        EXPECT_FALSE(form->AudioOutputCB->isEnabled());
+        EXPECT_EQ(W<QComboBox>("AudioOutputCB")->count(), 1);
+        EXPECT_EQ(W<QComboBox>("AudioOutputCB")->itemText(0), "No audio ouput object available");
+        EXPECT_FALSE(W<QComboBox>("AudioOutputCB")->isEnabled());
     }
 }
 
@@ -293,7 +294,7 @@ TEST_F(Avvio_Form1, VoiceIndexBeyondTheListLeavesNoSelection) {
     s.MappaCliente.IndiceVoce = 255;
     ScriviCliente(s);
     ASSERT_EQ(Avvia(Riga(kCodiceUtente)), EsitoAvvio::Avviato);
-    EXPECT_EQ(form->VoiceCB->currentIndex(), -1);
+    EXPECT_EQ(W<QComboBox>("VoiceCB")->currentIndex(), -1);
     EXPECT_EQ(form->Voice->voice(), -1);
 }
 
@@ -305,7 +306,7 @@ TEST_F(Avvio_Form1, HandSetSizeIsKeptAndHeldInThirtyTwoBits) {
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 37500);
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 15000);
     // the layout follows the size
-    EXPECT_EQ(form->SSPanel3->geometry(),
+    EXPECT_EQ(W<QLabel>("SSPanel3")->geometry(),
               PixelDaTwip(QRect(2000, 15000 - 652 - 600 - 600 + 60, 37500 - 2100, 600)));
 }
 
@@ -326,7 +327,7 @@ TEST_F(Avvio_Form1, EarlyEndsStopTheStartUp) {
         EXPECT_TRUE(form->ProgrammaTerminato());
         EXPECT_EQ(Messaggi(), QStringList{c.messaggio});
         EXPECT_EQ(dir.read(QStringLiteral("CLIENTE/C%1/%1.zub").arg(kCliente)), prima);
-        EXPECT_TRUE(form->FormatCB->count() == 0);  // the speech set-up never ran
+        EXPECT_TRUE(W<QComboBox>("FormatCB")->count() == 0);  // the speech set-up never ran
         form.reset();
         QDir(CartellaCliente(kCliente)).removeRecursively();
     }
@@ -382,18 +383,18 @@ TEST_F(Avvio_Form1, LayoutAt1024x768) {
     ScriviCliente(Sito());
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
     EXPECT_EQ(form->size(), QSize(1024, 768));
-    EXPECT_EQ(form->SSPanel2->geometry(), PixelDaTwip(QRect(100, 10470, 15150, 500)));
-    EXPECT_EQ(form->SSPanel1->geometry(), PixelDaTwip(QRect(100, 60, 1900, 10420)));
-    EXPECT_EQ(form->SSPanel3->geometry(), PixelDaTwip(QRect(2000, 9920, 13260, 560)));
-    EXPECT_EQ(form->txtAccount->x(), PixelDaTwip(12064));
-    EXPECT_EQ(form->cmdSblocco->x(), PixelDaTwip(11309));
-    EXPECT_EQ(form->cmdblocco->x(), PixelDaTwip(10654));
-    EXPECT_EQ(form->SSCommand[3]->y(), PixelDaTwip(9155));
-    EXPECT_EQ(form->SSCommand[1]->y(), PixelDaTwip(9765));
-    EXPECT_EQ(form->lblStrSettore[4]->y(), PixelDaTwip(3330));
-    EXPECT_EQ(form->SSPanel2->text(), "Zub project  ");
+    EXPECT_EQ(W<QLabel>("SSPanel2")->geometry(), PixelDaTwip(QRect(100, 10470, 15150, 500)));
+    EXPECT_EQ(W<QLabel>("SSPanel1")->geometry(), PixelDaTwip(QRect(100, 60, 1900, 10420)));
+    EXPECT_EQ(W<QLabel>("SSPanel3")->geometry(), PixelDaTwip(QRect(2000, 9920, 13260, 560)));
+    EXPECT_EQ(W<QLineEdit>("txtAccount")->x(), PixelDaTwip(12064));
+    EXPECT_EQ(W<QPushButton>("cmdSblocco")->x(), PixelDaTwip(11309));
+    EXPECT_EQ(W<QPushButton>("cmdblocco")->x(), PixelDaTwip(10654));
+    EXPECT_EQ(SSCommand(3)->y(), PixelDaTwip(9155));
+    EXPECT_EQ(SSCommand(1)->y(), PixelDaTwip(9765));
+    EXPECT_EQ(W<QLabel>("lblStrSettore_4")->y(), PixelDaTwip(3330));
+    EXPECT_EQ(W<QLabel>("SSPanel2")->text(), "Zub project  ");
     EXPECT_EQ(form->DimensioneMappaMax, "874x647");
-    EXPECT_EQ(form->SSCommand[0]->font().pointSize(), 10);
+    EXPECT_EQ(SSCommand(0)->font().pointSize(), 10);
 }
 
 TEST_F(Avvio_Form1, ScreenshotOfTheMainWindowIsNotBlank) {

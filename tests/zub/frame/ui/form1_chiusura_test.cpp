@@ -12,7 +12,7 @@ protected:
         ASSERT_EQ(Avvia(Riga(kCodiceInstallatore, altro)), EsitoAvvio::Avviato);
         form->show();
         Cliente().MappaCliente.Mappe[1].Descrizione = QStringLiteral("Cambiata");
-        form->SSCommand[2]->setEnabled(true);
+        SSCommand(2)->setEnabled(true);
         RisposteTest::Azzera();
         RisposteTest::Attiva();
     }
@@ -32,7 +32,7 @@ TEST_F(Chiusura_Form1, NoToTheExitQuestionKeepsTheProgram) {
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Messaggi(), QStringList{Msg(278)});
-    EXPECT_TRUE(form->SSCommand[2]->isEnabled());
+    EXPECT_TRUE(SSCommand(2)->isEnabled());
 }
 
 TEST_F(Chiusura_Form1, SaveQuestionAnswers) {
@@ -51,7 +51,7 @@ TEST_F(Chiusura_Form1, SaveQuestionAnswers) {
         EXPECT_EQ(form->close(), c.chiude);
         EXPECT_EQ(Messaggi(), (QStringList{Msg(278), Msg(102)}));
         EXPECT_EQ(DescrizioneSuDisco(), c.suDisco);
-        EXPECT_EQ(form->SSCommand[2]->isEnabled(), c.salvaAbilitato);
+        EXPECT_EQ(SSCommand(2)->isEnabled(), c.salvaAbilitato);
         // Cancel keeps the changes in memory, ready for a later save
         EXPECT_EQ(Cliente().MappaCliente.Mappe[1].Descrizione, "Cambiata");
         form.reset();
@@ -76,7 +76,7 @@ TEST_F(Chiusura_Form1, FailedSaveIsShownAndKeepsTheProgram) {
     ASSERT_EQ(mostrati.size(), 3);
     EXPECT_TRUE(mostrati[2].startsWith(Msg(284) + u'\n')) << mostrati[2].toStdString();
     EXPECT_GT(mostrati[2].size(), Msg(284).size() + 1);  // the system's text follows
-    EXPECT_TRUE(form->SSCommand[2]->isEnabled());
+    EXPECT_TRUE(SSCommand(2)->isEnabled());
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -96,7 +96,7 @@ TEST_F(Chiusura_Form1, LoggedInTheProgramWaitsForTheLogout) {
         ScriviCliente(Sito());
         ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
         form->Link().Stato().Dlogin = OKTAR_SET;
-        form->SSCommand[4]->setEnabled(offLineAbilitato);
+        SSCommand(4)->setEnabled(offLineAbilitato);
         RisposteTest::Azzera();
         Rispondi({QMessageBox::Yes, QMessageBox::Ok});
         const qint64 inizio = TempoZub::AdessoMs();

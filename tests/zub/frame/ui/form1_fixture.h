@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -21,7 +23,17 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/form3.h"
+#include "zub/frame/ui/pannello_configurazione.h"
 #include "zub/frame/zub_timer.h"
+
+// A control of a window by its object name ("SSCommand_0", "Mappa_1"); the
+// test fails when the window has none of that name and type.
+template <class T>
+T* Controllo(QWidget& w, const QString& nome) {
+    T* c = w.findChild<T*>(nome);
+    EXPECT_NE(c, nullptr) << nome.toStdString();
+    return c;
+}
 
 inline constexpr const char* kCliente = "123456";
 inline constexpr const char* kCodiceUtente = "111111";
@@ -99,9 +111,17 @@ protected:
 
     template <class T = QWidget>
     T* W(const QString& nome) const {
-        T* w = form->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
+        return Controllo<T>(*form, nome);
     }
+    // The control arrays of the main window, by index.
+    template <class T>
+    T* W(const char* nome, int indice) const {
+        return W<T>(QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(indice));
+    }
+    QPushButton* SSCommand(int i) const { return W<QPushButton>("SSCommand", i); }
+    QPushButton* SSCmdConfig(int i) const { return W<QPushButton>("SSCmdConfig", i); }
+    QPushButton* cmdMappa(int k) const { return W<QPushButton>("cmdMappa", k); }
+    QLabel* LblDesc_Mappa(int k) const { return W<QLabel>("LblDesc_Mappa", k); }
+    QLabel* Mappa(int i) const { return W<QLabel>("Mappa", i); }
     static QStringList Messaggi() { return RisposteTest::Mostrati(); }
 };

@@ -30,18 +30,18 @@ TEST_F(Layout_Form1, StandaloneWindowKeepsItsSizeUnlessTheConfigurationPanelIsOp
     Ridimensiona(900, 700);
     EXPECT_EQ(form->size(), QSize(1024, 768));
 
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(900, 700);
     EXPECT_EQ(form->size(), QSize(900, 700));
 
-    form->PannelloConfigAperto = false;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(false);
     Ridimensiona(1000, 700);
     EXPECT_EQ(form->size(), QSize(1024, 768));
 }
 
 TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
     AvviaMostrata(Sito());
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(1100, 800);
     RisposteTest::Accoda(QMessageBox::Yes);
     form->SSCmdConfig_Click(3);
@@ -51,17 +51,17 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
     EXPECT_EQ(form->size(), QSize(1100, 800));
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 12000);
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 16500);
-    EXPECT_EQ(form->SSPanel3->width(), PixelDaTwip(16500 - 2100));
+    EXPECT_EQ(W<QLabel>("SSPanel3")->width(), PixelDaTwip(16500 - 2100));
     EXPECT_EQ(form->DimensioneMappaMax,
               QStringLiteral("%1x%2").arg(14400 / 15 - 10).arg((12000 - 521 - 600 - 560) / 15 - 10));
 
     form->SSCmdConfig_Click(13);
-    EXPECT_FALSE(form->PannelloConfigAperto);
-    EXPECT_TRUE(form->SSCommand[2]->isEnabled());
-    EXPECT_TRUE(form->SSCommand[0]->isEnabled());
-    EXPECT_TRUE(form->SSPnConfig->isHidden());
-    EXPECT_FALSE(form->SSPnMappe->isHidden());
-    for (int i : {1, 3, 5, 6}) EXPECT_TRUE(form->SSCommand[i]->isEnabled()) << i;
+    EXPECT_FALSE(form->PannelloConfigAperto());
+    EXPECT_TRUE(SSCommand(2)->isEnabled());
+    EXPECT_TRUE(SSCommand(0)->isEnabled());
+    EXPECT_TRUE(W<QLabel>("SSPnConfig")->isHidden());
+    EXPECT_FALSE(W<QLabel>("SSPnMappe")->isHidden());
+    for (int i : {1, 3, 5, 6}) EXPECT_TRUE(SSCommand(i)->isEnabled()) << i;
     // the new size is the one the window now keeps
     Ridimensiona(900, 700);
     EXPECT_EQ(form->size(), QSize(1100, 800));
@@ -77,7 +77,7 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
 
 TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
     AvviaMostrata(Sito("1280x800"));
-    form->PannelloConfigAperto = true;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(1100, 700);
     RisposteTest::Accoda(QMessageBox::No);
     form->SSCmdConfig_Click(3);
@@ -86,7 +86,7 @@ TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
     EXPECT_FALSE(form->ConfigurazioneModificata);
 
     // Yes counts only while the configuration panel is open
-    form->PannelloConfigAperto = false;
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(false);
     RisposteTest::Accoda(QMessageBox::Yes);
     form->SSCmdConfig_Click(3);
     EXPECT_EQ(ClienteStato().RisoluzioneVideo, "1280x800");
@@ -95,34 +95,34 @@ TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
 
 TEST_F(Layout_Form1, ClosingTheConfigurationPanelWithoutChanges) {
     AvviaMostrata(Sito());
-    form->PannelloConfigAperto = true;
-    form->SSCommand[0]->setEnabled(false);
-    form->SSCommand[2]->setEnabled(true);
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
+    SSCommand(0)->setEnabled(false);
+    SSCommand(2)->setEnabled(true);
     form->ModalitaPosizionamento = true;
     form->SSCmdConfig_Click(13);
     // a customer read from its file has nothing to save
-    EXPECT_FALSE(form->SSCommand[2]->isEnabled());
-    EXPECT_TRUE(form->SSCommand[0]->isEnabled());
+    EXPECT_FALSE(SSCommand(2)->isEnabled());
+    EXPECT_TRUE(SSCommand(0)->isEnabled());
     EXPECT_FALSE(form->ModalitaPosizionamento);
 }
 
 TEST_F(Layout_Form1, ClosingTheConfigurationPanelOfANewCustomerWithoutChanges) {
     Poi([] { NuovoClienteInForm3(); });
     ASSERT_EQ(Avvia(QString()), EsitoAvvio::Avviato);
-    form->PannelloConfigAperto = true;
-    form->SSCommand[0]->setEnabled(false);
+    W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
+    SSCommand(0)->setEnabled(false);
     form->SSCmdConfig_Click(13);
     // nothing to go on line with yet
-    EXPECT_FALSE(form->SSCommand[0]->isEnabled());
-    EXPECT_FALSE(form->SSCommand[2]->isEnabled());
+    EXPECT_FALSE(SSCommand(0)->isEnabled());
+    EXPECT_FALSE(SSCommand(2)->isEnabled());
 }
 
 TEST_F(Layout_Form1, ManagerWindowControlFlags) {
     AvviaMostrata(Sito(), kCodiceInstallatore, "-h11");
-    form->Timer2->setEnabled(false);
+    W<ZubTimer>("Timer2")->setEnabled(false);
     form->Form1_Resize();
     EXPECT_FALSE(form->BordoSizable());
-    EXPECT_TRUE(form->Timer2->isEnabled());
+    EXPECT_TRUE(W<ZubTimer>("Timer2")->isEnabled());
 
     form->Link().Stato().Dlogin = OKTAR_SET;
     struct Caso {
@@ -138,39 +138,39 @@ TEST_F(Layout_Form1, ManagerWindowControlFlags) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(::testing::Message() << c.sospeso << c.cambiataDaManager << c.minimizzata);
         form->setWindowState(c.minimizzata ? Qt::WindowMinimized : Qt::WindowNoState);
-        form->ControlloManagerSospeso = c.sospeso;
+        form->ImpostaControlloManagerSospeso(c.sospeso);
         form->FinestraCambiataDaManager = c.cambiataDaManager;
-        form->TmrFlash->setEnabled(true);
+        W<ZubTimer>("TmrFlash")->setEnabled(true);
         form->Form1_Resize();
-        EXPECT_EQ(form->ControlloManagerSospeso, c.sospesoDopo);
+        EXPECT_EQ(form->ControlloManagerSospeso(), c.sospesoDopo);
         EXPECT_EQ(form->FinestraCambiataDaManager, c.cambiataDopo);
-        EXPECT_EQ(form->TmrFlash->isEnabled(), c.flashDopo);
+        EXPECT_EQ(W<ZubTimer>("TmrFlash")->isEnabled(), c.flashDopo);
     }
 
     // minimising the window is a resize of its own
     form->setWindowState(Qt::WindowNoState);
-    form->ControlloManagerSospeso = true;
+    form->ImpostaControlloManagerSospeso(true);
     form->setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(form->ControlloManagerSospeso);
+    EXPECT_FALSE(form->ControlloManagerSospeso());
 
     // off line the flags are left alone
     form->Link().Stato().Dlogin = OKTAR_RST;
-    form->ControlloManagerSospeso = false;
+    form->ImpostaControlloManagerSospeso(false);
     form->setWindowState(Qt::WindowNoState);
     form->Form1_Resize();
-    EXPECT_FALSE(form->ControlloManagerSospeso);
+    EXPECT_FALSE(form->ControlloManagerSospeso());
 }
 
 TEST_F(Layout_Form1, MapPanelForMoreThanSixteenClassicMaps) {
     SitoCliente s = Sito("1024x768", 0, 20);
     for (int i = 1; i <= 20; ++i) s.MappaCliente.Mappe[i].Descrizione = QStringLiteral("Zona %1").arg(i);
     AvviaMostrata(s);
-    for (int k = 0; k < 64; ++k) EXPECT_EQ(form->cmdMappa[k]->isHidden(), k >= 20) << k;
-    EXPECT_EQ(form->cmdMappa[16]->pos(), QPoint(PixelDaTwip(60), PixelDaTwip(1980)));
-    EXPECT_EQ(form->cmdMappa[19]->pos(), QPoint(PixelDaTwip(1320), PixelDaTwip(1980)));
-    EXPECT_EQ(form->cmdMappa[19]->toolTip(), "Zona 20");
-    EXPECT_EQ(form->cmdMappa[19]->text(), "20");
-    for (QLabel* l : form->LblDesc_Mappa) EXPECT_TRUE(l->isHidden());
+    for (int k = 0; k < 64; ++k) EXPECT_EQ(cmdMappa(k)->isHidden(), k >= 20) << k;
+    EXPECT_EQ(cmdMappa(16)->pos(), QPoint(PixelDaTwip(60), PixelDaTwip(1980)));
+    EXPECT_EQ(cmdMappa(19)->pos(), QPoint(PixelDaTwip(1320), PixelDaTwip(1980)));
+    EXPECT_EQ(cmdMappa(19)->toolTip(), "Zona 20");
+    EXPECT_EQ(cmdMappa(19)->text(), "20");
+    for (int k = 0; k < 16; ++k) EXPECT_TRUE(LblDesc_Mappa(k)->isHidden()) << k;
 }
 
 TEST_F(Layout_Form1, MapPanelPreviewsTheMapManagersDescriptions) {
@@ -186,16 +186,16 @@ TEST_F(Layout_Form1, MapPanelPreviewsTheMapManagersDescriptions) {
     }
     const std::uint8_t n = 3;
     form->RidisegnoPanelloMappe(n, true);
-    EXPECT_EQ(form->LblDesc_Mappa[0]->text(), "Bozza");
-    EXPECT_FALSE(form->LblDesc_Mappa[0]->isHidden());
-    EXPECT_TRUE(form->LblDesc_Mappa[1]->isHidden());
-    EXPECT_EQ(form->LblDesc_Mappa[2]->text(), "Terza");
-    EXPECT_FALSE(form->cmdMappa[2]->isHidden());
-    EXPECT_EQ(form->LblDesc_Mappa[2]->pos(), QPoint(PixelDaTwip(480), PixelDaTwip(60 + 960)));
+    EXPECT_EQ(LblDesc_Mappa(0)->text(), "Bozza");
+    EXPECT_FALSE(LblDesc_Mappa(0)->isHidden());
+    EXPECT_TRUE(LblDesc_Mappa(1)->isHidden());
+    EXPECT_EQ(LblDesc_Mappa(2)->text(), "Terza");
+    EXPECT_FALSE(cmdMappa(2)->isHidden());
+    EXPECT_EQ(LblDesc_Mappa(2)->pos(), QPoint(PixelDaTwip(480), PixelDaTwip(60 + 960)));
 
     form->RidisegnoPanelloMappe(n, false);
-    EXPECT_EQ(form->LblDesc_Mappa[0]->text(), "Salvata");
-    EXPECT_TRUE(form->LblDesc_Mappa[2]->isHidden());
+    EXPECT_EQ(LblDesc_Mappa(0)->text(), "Salvata");
+    EXPECT_TRUE(LblDesc_Mappa(2)->isHidden());
 }
 
 }  // namespace

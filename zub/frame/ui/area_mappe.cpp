@@ -1,0 +1,174 @@
+#include "area_mappe.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "zub/frame/layout_finestra.h"
+#include "zub/frame/layout_mappe.h"
+#include "zub/frame/layout_twip.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/controlli.h"
+#include "zub/frame/ui/form1_colori.h"
+
+namespace {
+
+// The map manager's description boxes, while it edits the maps.
+QStringList DescrizioniMapManager() {
+    QStringList descrizioni;
+    QWidget* form2a = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"Form2a") form2a = w;
+    for (int k = 0; k < kPulsantiMappa; ++k) {
+        QObject* box = form2a ? form2a->findChild<QObject*>(QStringLiteral("Desc_Mappa_%1").arg(k)) : nullptr;
+        descrizioni.append(box ? box->property("text").toString() : QString());
+    }
+    return descrizioni;
+}
+
+QStringList DescrizioniCliente() {
+    QStringList descrizioni;
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    for (int i = 1; i <= kMaxMappe; ++i) descrizioni.append(m.Mappe[i].Descrizione);
+    return descrizioni;
+}
+
+}  // namespace
+
+AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
+    CMDMappe = Crea<QPushButton>(colonna, QStringLiteral("CMDMappe"));
+    CMDSettori = Crea<QPushButton>(colonna, QStringLiteral("CMDSettori"));
+    CMDUscite = Crea<QPushButton>(colonna, QStringLiteral("CMDUscite"));
+    CMDUscite->hide();
+    connect(CMDMappe, &QPushButton::clicked, this, &AreaMappe::CMDMappe_Premuto);
+
+    SSPnMappe = CreaPannello(colonna, QStringLiteral("SSPnMappe"));
+    SSPnStatoSettori = CreaPannello(colonna, QStringLiteral("SSPnStatoSettori"));
+    SSPnUscite = CreaPannello(colonna, QStringLiteral("SSPnUscite"));
+    for (int k = 0; k < int(cmdMappa.size()); ++k) {
+        cmdMappa[k] = Crea<QPushButton>(SSPnMappe, Nome("cmdMappa", k));
+        cmdMappa[k]->setText(QString::number(k + 1));
+        Posiziona(cmdMappa[k], QRect(60, 60 + 480 * k, 360, 450));
+        cmdMappa[k]->hide();
+    }
+    for (int k = 0; k < int(LblDesc_Mappa.size()); ++k) {
+        LblDesc_Mappa[k] = Crea<QLabel>(SSPnMappe, Nome("LblDesc_Mappa", k));
+        Posiziona(LblDesc_Mappa[k], QRect(480, 60 + 480 * k, 1215, 435));
+        LblDesc_Mappa[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        LblDesc_Mappa[k]->setWordWrap(true);
+        LblDesc_Mappa[k]->hide();
+    }
+
+    // The system boxes of the relays page; the relays tab places them.
+    SSPnGSM = CreaPannello(SSPnUscite, QStringLiteral("SSPnGSM"));
+    SSPnPSTN = CreaPannello(SSPnUscite, QStringLiteral("SSPnPSTN"));
+    SSPnUscita_ASS_6 = CreaPannello(SSPnUscite, Nome("SSPnUscita_ASS", 6));
+    Posiziona(SSPnGSM, QRect(60, 60, 1635, 375));
+    Posiziona(SSPnPSTN, QRect(60, 495, 1635, 375));
+    Posiziona(SSPnUscita_ASS_6, QRect(60, 930, 1635, 375));
+
+    for (int i = 1; i < int(Mappa.size()); ++i) {
+        Mappa[i] = Crea<QLabel>(finestra, Nome("Mappa", i));
+        Mappa[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Mappa[i]->hide();
+    }
+}
+
+void AreaMappe::Imposta_Testi() {
+    SSPnGSM->setText(Msg(186));
+    SSPnPSTN->setText(Msg(187));
+    SSPnUscita_ASS_6->setText(Msg(188));
+}
+
+void AreaMappe::Disponi(const LayoutFinestra& l) {
+    Posiziona(CMDMappe, l.CMDMappe);
+    Posiziona(CMDSettori, l.CMDSettori);
+    Posiziona(CMDUscite, l.CMDUscite);
+    for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite}) Posiziona(pagina, l.Pagina);
+}
+
+void AreaMappe::SchedaMappeAttiva() {
+    ImpostaColoreSfondo(CMDMappe, ColoreVB(kColoreTabAttivo));
+    ColoreFacciaPulsante(CMDSettori);
+    ColoreFacciaPulsante(CMDUscite);
+    MostraPaginaMappe();
+    NascondiAltrePagine();
+}
+
+void AreaMappe::ColoreSchedaMappe() { ImpostaColoreSfondo(CMDMappe, ColoreVB(kColoreTabAttivo)); }
+
+void AreaMappe::MostraPaginaMappe() { SSPnMappe->show(); }
+
+void AreaMappe::NascondiAltrePagine() {
+    SSPnStatoSettori->hide();
+    SSPnUscite->hide();
+}
+
+void AreaMappe::NascondiPagine() {
+    for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite}) pagina->hide();
+}
+
+void AreaMappe::AbilitaSchede(bool abilitate) {
+    for (QPushButton* tab : {CMDMappe, CMDSettori, CMDUscite}) tab->setEnabled(abilitate);
+}
+
+void AreaMappe::MostraSchedaUscite() { CMDUscite->show(); }
+
+void AreaMappe::PremiCMDMappe() { CMDMappe->click(); }
+
+void AreaMappe::PremiCmdMappa(int k) {
+    if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[k]->click();
+}
+
+void AreaMappe::ColoreSfondoMappe(const QColor& colore) {
+    for (int i = 1; i < int(Mappa.size()); ++i) ImpostaColoreSfondo(Mappa[i], colore);
+}
+
+void AreaMappe::RidisegnoPanelloMappe(const std::uint8_t& NumMappeUtilizzate, const bool& LeggiDaForm) {
+    const PannelloMappe p = CalcolaPannelloMappe(
+        NumMappeUtilizzate, LeggiDaForm ? DescrizioniMapManager() : DescrizioniCliente());
+    for (int k = 0; k < kPulsantiMappa; ++k) {
+        const auto& b = p.pulsanti[k];
+        cmdMappa[k]->hide();
+        cmdMappa[k]->setText(b.testo);
+        if (b.posto) cmdMappa[k]->move(PixelDaTwip(b.posto->x()), PixelDaTwip(b.posto->y()));
+        if (b.tooltip) cmdMappa[k]->setToolTip(*b.tooltip);
+    }
+    for (int k = 0; k < kEtichetteMappa; ++k) {
+        const auto& e = p.etichette[k];
+        LblDesc_Mappa[k]->hide();
+        LblDesc_Mappa[k]->setText(e.testo);
+        if (e.posto) LblDesc_Mappa[k]->move(PixelDaTwip(e.posto->x()), PixelDaTwip(e.posto->y()));
+    }
+    for (int k = 0; k < kPulsantiMappa; ++k) cmdMappa[k]->setVisible(p.pulsanti[k].visibile);
+    for (int k = 0; k < kEtichetteMappa; ++k) LblDesc_Mappa[k]->setVisible(p.etichette[k].visibile);
+}
+
+void AreaMappe::VisibileCmdMappa(int k, bool visibile) {
+    if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[k]->setVisible(visibile);
+}
+
+void AreaMappe::ColoreTestoCmdMappa(int k, const QColor& colore) {
+    if (k >= 0 && k < int(cmdMappa.size())) ImpostaColoreTesto(cmdMappa[k], colore);
+}
+
+void AreaMappe::VisibileLblDescMappa(int k, bool visibile) {
+    if (k >= 0 && k < int(LblDesc_Mappa.size())) LblDesc_Mappa[k]->setVisible(visibile);
+}
+
+void AreaMappe::TestoLblDescMappa(int k, const QString& testo) {
+    if (k >= 0 && k < int(LblDesc_Mappa.size())) LblDesc_Mappa[k]->setText(testo);
+}
+
+bool AreaMappe::CaricaImmagineMappa(int i, const QString& percorsoFile) {
+    if (i < 1 || i >= int(Mappa.size())) return false;
+    QPixmap immagine;
+    if (!immagine.load(percorsoFile)) {
+        Mappa[i]->clear();
+        return false;
+    }
+    Mappa[i]->setPixmap(immagine);
+    return true;
+}

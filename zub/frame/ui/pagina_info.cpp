@@ -1,0 +1,66 @@
+#include "pagina_info.h"
+
+#include <QFrame>
+
+#include "zub/frame/layout_info.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/ui/controlli.h"
+#include "zub/frame/ui/form1_colori.h"
+
+PaginaInfo::PaginaInfo(QWidget* colonna) : QLabel(colonna) {
+    setObjectName(QStringLiteral("SSPnInfo"));
+    ImpostaPannello(this);
+    auto etichetta = [&](const QString& nome) {
+        auto* l = Crea<QLabel>(this, nome);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    lblConnessione = etichetta(QStringLiteral("lblConnessione"));
+    lblUtente = etichetta(QStringLiteral("lblUtente"));
+    for (int i = 0; i < 5; ++i) {
+        lblsettore[i] = etichetta(Nome("lblsettore", i));
+        lblStrSettore[i] = etichetta(Nome("lblStrSettore", i));
+    }
+    for (int k = 0; k < int(lblrele.size()); ++k) lblrele[k] = etichetta(Nome("lblrele", k));
+    for (int k = 0; k < int(lblsirene.size()); ++k) lblsirene[k] = etichetta(Nome("lblsirene", k));
+    for (int i : {0, 2, 3, 4}) {
+        Line1[i] = Crea<QFrame>(this, Nome("Line1", i));
+        Line1[i]->setFrameShape(QFrame::HLine);
+    }
+}
+
+void PaginaInfo::Imposta_Testi() {
+    lblrele[0]->setText(Msg(6));
+    lblsirene[0]->setText(Msg(7));
+}
+
+void PaginaInfo::Disponi(int larghezzaPagina) {
+    const LayoutInfo info = CalcolaLayoutInfo(larghezzaPagina);
+    Posiziona(lblConnessione, info.lblConnessione);
+    Posiziona(lblUtente, info.lblUtente);
+    for (int i = 0; i < 5; ++i) {
+        Posiziona(lblsettore[i], info.lblsettore[i]);
+        Posiziona(lblStrSettore[i], info.lblStrSettore[i]);
+    }
+    for (int k = 0; k < int(lblrele.size()); ++k) Posiziona(lblrele[k], info.lblrele[k]);
+    for (int k = 0; k < int(lblsirene.size()); ++k) Posiziona(lblsirene[k], info.lblsirene[k]);
+    for (int i : {0, 2, 3, 4}) PosizionaLinea(Line1[i], info.Line1[i]);
+}
+
+// The sector, relay and system status panels come with the operator console.
+void PaginaInfo::PannelliOnLineX() {}
+void PaginaInfo::PannelliOffLineX(std::span<const uint8_t>) {}
+
+void PaginaInfo::InfoOffLineClassica() {
+    lblConnessione->setText(QStringLiteral("OFF LINE"));
+    ImpostaColoreSfondo(lblConnessione, ColoreVB(0x00FF00));
+    lblUtente->setText(QStringLiteral(" -- "));
+    for (int k = 1; k <= 5 && k < int(lblrele.size()); ++k) ColoreFacciaPulsante(lblrele[k]);
+    for (int k = 1; k <= 4 && k < int(lblsirene.size()); ++k) ColoreFacciaPulsante(lblsirene[k]);
+    for (int i = 0; i < int(lblsettore.size()); ++i) {
+        ColoreFacciaPulsante(lblsettore[i]);
+        ColoreFacciaPulsante(lblStrSettore[i]);
+        lblsettore[i]->setText(QStringLiteral(" -- "));
+        lblStrSettore[i]->setText(QStringLiteral(" -- "));
+    }
+}

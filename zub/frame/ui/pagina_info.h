@@ -1,0 +1,34 @@
+#pragma once
+#include <QLabel>
+#include <array>
+
+#include "zub/link/vista_link.h"
+
+class QFrame;
+
+// The info page SSPnInfo of the left column: link and user, the sectors, the
+// relays and the sirens.
+class PaginaInfo : public QLabel, public VistaPannelliStato {
+    Q_OBJECT
+public:
+    explicit PaginaInfo(QWidget* colonna);
+
+    // The captions from the message table.
+    void Imposta_Testi();
+    // Places the labels for the page's width in twips.
+    void Disponi(int larghezzaPagina);
+
+    // VistaPannelliStato
+    void PannelliOnLineX() override;
+    void PannelliOffLineX(std::span<const uint8_t> settoriAbilitati) override;
+    void InfoOffLineClassica() override;
+
+private:
+    QLabel* lblConnessione = nullptr;
+    QLabel* lblUtente = nullptr;
+    std::array<QLabel*, 5> lblsettore{};
+    std::array<QLabel*, 5> lblStrSettore{};
+    std::array<QLabel*, 6> lblrele{};
+    std::array<QLabel*, 5> lblsirene{};
+    std::array<QFrame*, 5> Line1{};  // 0, 2, 3 and 4
+};

@@ -1,0 +1,48 @@
+#include "riga_messaggi.h"
+
+#include <QFont>
+
+#include "zub/frame/layout_finestra.h"
+#include "zub/frame/ui/controlli.h"
+#include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/zub_timer.h"
+
+RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
+    setObjectName(QStringLiteral("SSPanel2"));
+    ImpostaPannello(this);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblVisualizzaMess = Crea<QLabel>(this, QStringLiteral("lblVisualizzaMess"));
+    Posiziona(lblVisualizzaMess, kPostoLblVisualizzaMess);
+    ImpostaColoreSfondo(lblVisualizzaMess, ColoreVB(0x808080));
+    ImpostaColoreTesto(lblVisualizzaMess, ColoreVB(0x00FFFF));
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setPointSizeF(9.75);
+    carattere.setBold(true);
+    lblVisualizzaMess->setFont(carattere);
+    ImgInfo = Crea<QLabel>(this, QStringLiteral("ImgInfo"));
+    ImgAttesa = Crea<QLabel>(this, QStringLiteral("ImgAttesa"));
+    ImgVisMess = Crea<QLabel>(this, QStringLiteral("ImgVisMess"));
+    for (QLabel* icona : {ImgInfo, ImgAttesa, ImgVisMess}) {
+        Posiziona(icona, QRect(kLeftIconeStato, 0, kLatoIconeStato, kLatoIconeStato));
+        icona->hide();
+    }
+    tmrVisMes = new ZubTimer(QStringLiteral("tmrVisMes"), 10000, true, this);
+    connect(tmrVisMes, &ZubTimer::timeout, this, &RigaMessaggi::tmrVisMes_Timer);
+}
+
+QString RigaMessaggi::TestoMessaggio() const { return lblVisualizzaMess->text(); }
+
+void RigaMessaggi::ImpostaTestoMessaggio(const QString& testo) { lblVisualizzaMess->setText(testo); }
+
+void RigaMessaggi::VisibileImgVisMess(bool visibile) { ImgVisMess->setVisible(visibile); }
+
+void RigaMessaggi::VisibileImgAttesa(bool visibile) { ImgAttesa->setVisible(visibile); }
+
+void RigaMessaggi::VisibileImgInfo(bool visibile) { ImgInfo->setVisible(visibile); }
+
+void RigaMessaggi::AbilitaTmrVisMes(bool abilitato) { tmrVisMes->setEnabled(abilitato); }
+
+void RigaMessaggi::tmrVisMes_Timer() {
+    lblVisualizzaMess->setText(QString());
+    for (QLabel* immagine : {ImgVisMess, ImgAttesa, ImgInfo}) immagine->hide();
+}
