@@ -18,6 +18,7 @@
 #include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_nuovo.h"
 #include "zub/frame/impostazioni_zub.h"
+#include "zub/frame/istanza_unica.h"
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
@@ -84,6 +85,8 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
     SSPanel1_->setFrameShape(QFrame::Panel);
     SSPanel1_->setFrameShadow(QFrame::Raised);
     SSPanel1_->setGeometry(Rett(120, 120, 3375, 2685));
+    // Its own face, so the Open and New buttons behind it do not show through.
+    SSPanel1_->setAutoFillBackground(true);
 
     Etichetta(SSPanel1_, "Label3", 180, Msg(14));
     Etichetta(SSPanel1_, "Label1", 600, Msg(15));
@@ -288,6 +291,11 @@ void Form3::cmdOK_Click() {
 bool Form3::CreaNuovo(const QString& numero) {
     const QFileInfo cartella(CartellaCliente(numero));
     if (cartella.exists() || cartella.isSymLink()) {
+        // Another running copy holds it: it cannot be deleted, so it is not offered.
+        if (IstanzaUnica::ClienteInUso(numero)) {
+            Errore(kMsgClienteInUso);
+            return false;
+        }
         const auto risposta = MostraMessaggio(this, QMessageBox::NoIcon, QStringLiteral("Zub"), Msg(122),
                                               QMessageBox::Ok | QMessageBox::Cancel);
         if (risposta != QMessageBox::Ok) return false;

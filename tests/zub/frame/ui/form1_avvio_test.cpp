@@ -379,6 +379,26 @@ TEST_F(Avvio_Form1, SecondStandaloneCopyIsRefusedBesideAnyRunningCopy) {
     EXPECT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
 }
 
+// The message boxes' own buttons speak the run's language, from the start-up on.
+TEST_F(Avvio_Form1, MessageBoxButtonsInTheRunsLanguage) {
+    ScriviCliente(Sito());
+    struct Caso {
+        const char* lingua;
+        const char* si;
+        const char* annulla;
+    };
+    for (const Caso& c :
+         {Caso{"it", "&Sì", "Annulla"}, Caso{"en", "&Yes", "Cancel"}, Caso{"it", "&Sì", "Annulla"}}) {
+        SCOPED_TRACE(c.lingua);
+        ASSERT_EQ(Avvia(Riga(kCodiceInstallatore, QStringLiteral("-l") + c.lingua)), EsitoAvvio::Avviato);
+        QMessageBox box(QMessageBox::Question, "Zub", "?",
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.si));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), c.annulla);
+        form.reset();
+    }
+}
+
 TEST_F(Avvio_Form1, LayoutAt1024x768) {
     ScriviCliente(Sito());
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
