@@ -23,6 +23,7 @@
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/cornice_finestra.h"
 #include "zub/frame/ui/form_helpers.h"
 #include "zub/frame/zub_timer.h"
 
@@ -159,11 +160,12 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
     connect(cmdAnulla_, &QPushButton::clicked, this, &Form3::cmdAnulla_Click);
     for (QLineEdit* t : {txtFileCliente_, txtAccount_, txtAccountVerify_}) t->installEventFilter(this);
 
-    // Dialog start: the logo phase.
-    setFixedSize(Px(kLarghezzaChiusa), Px(kAltezza));
+    // Dialog start: the logo phase. The sizes are the whole window's, its border included.
+    cornice_ = new CorniceFinestra(this, [this](QSize cliente) { setFixedSize(cliente); });
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    cornice_->ImpostaDimensioniEsterne(QSize(Px(kLarghezzaChiusa), Px(kAltezza)));
     setWindowTitle(QStringLiteral("Zub "));
-    Centra_Form(this);
+    cornice_->Centra();
     txtFileCliente_->clear();
     txtAccount_->clear();
     txtAccountVerify_->clear();
@@ -208,7 +210,8 @@ void Form3::Ris_Video_Click() { ClienteStato().RisoluzioneVideo = Ris_Video_->cu
 void Form3::SScmdTastierino_Click() {
     ColoraTasti(-1);
     tastierinoVisibile_ = !tastierinoVisibile_;
-    setFixedWidth(Px(tastierinoVisibile_ ? kLarghezzaConTastierino : kLarghezzaChiusa));
+    cornice_->ImpostaDimensioniEsterne(
+        QSize(Px(tastierinoVisibile_ ? kLarghezzaConTastierino : kLarghezzaChiusa), Px(kAltezza)));
 }
 
 void Form3::Tasti_Click(int indice) {

@@ -216,7 +216,7 @@ TEST_F(Avvio_Form1, NewCustomerWaitsForTheConfiguration) {
                         W<ZubTimer>("TmrFlash")})
         EXPECT_FALSE(t->isEnabled()) << t->nome().toStdString();
     EXPECT_TRUE(form->BordoSizable());
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(Esterne(), QSize(1024, 768));
     for (const char* cartella : {"Avi", "Avi/AviTmp", "Avi/AviMail"})
         EXPECT_TRUE(QFileInfo(CartellaCliente(kCliente) + u'/' + QLatin1String(cartella)).isDir())
             << cartella;
@@ -250,7 +250,7 @@ TEST_F(Avvio_Form1, ExistingCustomerStartsItsTimersAndListsWaitingClips) {
     EXPECT_FALSE(LblDesc_Mappa(0)->isHidden());
     EXPECT_EQ(LblDesc_Mappa(0)->text(), "Piano terra");
     EXPECT_EQ(form->DimensioneMappaMax, "1130x888");
-    EXPECT_EQ(form->size(), QSize(1280, 1024));
+    EXPECT_EQ(Esterne(), QSize(1280, 1024));
 
     // the manager's status file, written 100 ms on
     TempoZub::Avanza(100);
@@ -302,7 +302,7 @@ TEST_F(Avvio_Form1, HandSetSizeIsKeptAndHeldInThirtyTwoBits) {
     SitoCliente s = Sito("Ris_Resize 15000 37500");
     ScriviCliente(s);
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
-    EXPECT_EQ(form->size(), QSize(2500, 1000));
+    EXPECT_EQ(Esterne(), QSize(2500, 1000));
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 37500);
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 15000);
     // the layout follows the size
@@ -402,7 +402,7 @@ TEST_F(Avvio_Form1, MessageBoxButtonsInTheRunsLanguage) {
 TEST_F(Avvio_Form1, LayoutAt1024x768) {
     ScriviCliente(Sito());
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(Esterne(), QSize(1024, 768));
     EXPECT_EQ(W<QLabel>("SSPanel2")->geometry(), PixelDaTwip(QRect(100, 10470, 15150, 500)));
     EXPECT_EQ(W<QLabel>("SSPanel1")->geometry(), PixelDaTwip(QRect(100, 60, 1900, 10420)));
     EXPECT_EQ(W<QLabel>("SSPanel3")->geometry(), PixelDaTwip(QRect(2000, 9920, 13260, 560)));
@@ -428,7 +428,8 @@ TEST_F(Avvio_Form1, ScreenshotOfTheMainWindowIsNotBlank) {
     form->show();
     QApplication::processEvents();
     const QImage immagine = form->grab().toImage();
-    ASSERT_EQ(immagine.size(), QSize(1024, 768));
+    ASSERT_EQ(Esterne(), QSize(1024, 768));
+    ASSERT_EQ(immagine.size(), form->size());
     QSet<QRgb> colori;
     for (int y = 0; y < immagine.height(); y += 4)
         for (int x = 0; x < immagine.width(); x += 4) colori.insert(immagine.pixel(x, y));

@@ -109,6 +109,14 @@ protected:
         d->cmdOK_Click();
     }
 
+    // The whole window's size, its frame included, as the customer's sizes count it.
+    QSize Esterne() const { return form->frameGeometry().size(); }
+    // Resizes the window as a drag of its border would, to an outer size.
+    void RidimensionaEsterne(int larghezza, int altezza) {
+        form->resize(QSize(larghezza, altezza) - (Esterne() - form->size()));
+        QApplication::processEvents();
+    }
+
     template <class T = QWidget>
     T* W(const QString& nome) const {
         return Controllo<T>(*form, nome);

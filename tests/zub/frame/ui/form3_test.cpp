@@ -377,12 +377,12 @@ TEST_F(Form3Test, Keypad) {
     EXPECT_EQ(Campo("txtAccount")->text(), "");
     EXPECT_EQ(Campo("txtFileCliente")->text(), "123456");
 
-    EXPECT_EQ(f->width(), 247);
+    EXPECT_EQ(f->frameGeometry().width(), 247);
     W<QPushButton>("SScmdTastierino")->click();
     EXPECT_TRUE(f->TastierinoVisibile());
-    EXPECT_EQ(f->width(), 503);
+    EXPECT_EQ(f->frameGeometry().width(), 503);
     W<QPushButton>("SScmdTastierino")->click();
-    EXPECT_EQ(f->width(), 247);
+    EXPECT_EQ(f->frameGeometry().width(), 247);
 
     QEvent entra(QEvent::Enter);
     QApplication::sendEvent(W("Tasti_5"), &entra);
