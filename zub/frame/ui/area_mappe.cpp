@@ -8,10 +8,12 @@
 #include "zub/frame/layout_finestra.h"
 #include "zub/frame/layout_mappe.h"
 #include "zub/frame/layout_twip.h"
+#include "zub/frame/messaggi_finestra.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/immagini.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
     CMDSettori = Crea<QPushButton>(colonna, QStringLiteral("CMDSettori"));
     CMDUscite = Crea<QPushButton>(colonna, QStringLiteral("CMDUscite"));
     CMDUscite->hide();
+    ImpostaFigura(CMDMappe, QStringLiteral("mappe"));
+    ImpostaFigura(CMDSettori, QStringLiteral("settori"));
+    ImpostaFigura(CMDUscite, QStringLiteral("uscite"));
     connect(CMDMappe, &QPushButton::clicked, this, &AreaMappe::CMDMappe_Premuto);
 
     SSPnMappe = CreaPannello(colonna, QStringLiteral("SSPnMappe"));
@@ -80,12 +85,16 @@ void AreaMappe::Imposta_Testi() {
     SSPnGSM->setText(Msg(186));
     SSPnPSTN->setText(Msg(187));
     SSPnUscita_ASS_6->setText(Msg(188));
+    CMDMappe->setToolTip(Msg(kMsgSuggerimentoMappe));
+    CMDSettori->setToolTip(Msg(kMsgSuggerimentoSettori));
+    CMDUscite->setToolTip(Msg(kMsgSuggerimentoUscite));
 }
 
 void AreaMappe::Disponi(const LayoutFinestra& l) {
     Posiziona(CMDMappe, l.CMDMappe);
     Posiziona(CMDSettori, l.CMDSettori);
     Posiziona(CMDUscite, l.CMDUscite);
+    for (QPushButton* tab : {CMDMappe, CMDSettori, CMDUscite}) AdattaFigura(tab);
     for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite}) Posiziona(pagina, l.Pagina);
 }
 

@@ -3,8 +3,11 @@
 #include <QFont>
 
 #include "zub/frame/layout_finestra.h"
+#include "zub/frame/messaggi_finestra.h"
+#include "zub/frame/run_state.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/immagini.h"
 #include "zub/frame/zub_timer.h"
 
 RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
@@ -26,8 +29,17 @@ RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
         Posiziona(icona, QRect(kLeftIconeStato, 0, kLatoIconeStato, kLatoIconeStato));
         icona->hide();
     }
+    ImpostaFigura(ImgInfo, QStringLiteral("info"));
+    ImpostaFigura(ImgAttesa, QStringLiteral("attesa"));
+    ImpostaFigura(ImgVisMess, QStringLiteral("messaggio"));
     tmrVisMes = new ZubTimer(QStringLiteral("tmrVisMes"), 10000, true, this);
     connect(tmrVisMes, &ZubTimer::timeout, this, &RigaMessaggi::tmrVisMes_Timer);
+}
+
+void RigaMessaggi::Imposta_Testi() {
+    ImgInfo->setToolTip(Msg(kMsgSuggerimentoInfo));
+    ImgAttesa->setToolTip(Msg(kMsgSuggerimentoAttesa));
+    ImgVisMess->setToolTip(Msg(kMsgSuggerimentoVisMess));
 }
 
 QString RigaMessaggi::TestoMessaggio() const { return lblVisualizzaMess->text(); }

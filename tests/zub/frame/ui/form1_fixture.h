@@ -52,6 +52,11 @@ protected:
         for (const char* lingua : {"it_zub.txt", "en_zub.txt"})
             QFile::copy(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/") + QLatin1String(lingua),
                         dir.file(QStringLiteral("Lingua/") + QLatin1String(lingua)));
+        // The pictures, as the build copies them into the program folder.
+        const QDir immagini(QStringLiteral(ZUB_SOURCE_DIR "/data/Immagini"));
+        QDir().mkpath(dir.file("Immagini"));
+        for (const QString& nome : immagini.entryList(QDir::Files))
+            QFile::copy(immagini.filePath(nome), dir.file(QStringLiteral("Immagini/") + nome));
     }
     void TearDown() override {
         form.reset();
