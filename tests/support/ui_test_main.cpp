@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QTemporaryFile>
 
+#include "common/ui/carattere_programma.h"
+
 // Every test binary gets a QApplication on the offscreen platform, with one
-// screen as large as the largest resolution a customer can have.
+// screen as large as the largest resolution a customer can have, and the
+// programs' font.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryFile schermo;
@@ -16,5 +19,6 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ImpostaCarattereProgramma();
     return RUN_ALL_TESTS();
 }

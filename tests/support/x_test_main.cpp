@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstring>
 
+#include "common/ui/carattere_programma.h"
 #include "server_x.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     int esito = 0;
     {
         QApplication app(argc, argv);
+        ImpostaCarattereProgramma();
         esito = RUN_ALL_TESTS();
     }
     return esito;

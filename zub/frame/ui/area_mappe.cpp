@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "common/ui/testo_adattato.h"
 #include "zub/frame/layout_finestra.h"
 #include "zub/frame/layout_mappe.h"
 #include "zub/frame/layout_twip.h"
@@ -28,6 +29,13 @@ QStringList DescrizioniMapManager() {
         descrizioni.append(box ? box->property("text").toString() : QString());
     }
     return descrizioni;
+}
+
+// A map's description as far as it fits its label; the whole text in the tooltip when it does not.
+void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione) {
+    const TestoAdattato t = AdattaTesto(descrizione, etichetta->font(), etichetta->contentsRect().size());
+    etichetta->setText(t.testo);
+    etichetta->setToolTip(t.tagliato ? descrizione : QString());
 }
 
 QStringList DescrizioniCliente() {
@@ -62,7 +70,6 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
         LblDesc_Mappa[k] = Crea<QLabel>(SSPnMappe, Nome("LblDesc_Mappa", k));
         Posiziona(LblDesc_Mappa[k], QRect(480, 60 + 480 * k, 1215, 435));
         LblDesc_Mappa[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        LblDesc_Mappa[k]->setWordWrap(true);
         LblDesc_Mappa[k]->hide();
     }
 
@@ -148,7 +155,7 @@ void AreaMappe::RidisegnoPanelloMappe(const std::uint8_t& NumMappeUtilizzate, co
     for (int k = 0; k < kEtichetteMappa; ++k) {
         const auto& e = p.etichette[k];
         LblDesc_Mappa[k]->hide();
-        LblDesc_Mappa[k]->setText(e.testo);
+        ImpostaDescrizione(LblDesc_Mappa[k], e.testo);
         if (e.posto) LblDesc_Mappa[k]->move(PixelDaTwip(e.posto->x()), PixelDaTwip(e.posto->y()));
     }
     for (int k = 0; k < kPulsantiMappa; ++k) cmdMappa[k]->setVisible(p.pulsanti[k].visibile);
@@ -168,7 +175,7 @@ void AreaMappe::VisibileLblDescMappa(int k, bool visibile) {
 }
 
 void AreaMappe::TestoLblDescMappa(int k, const QString& testo) {
-    if (k >= 0 && k < int(LblDesc_Mappa.size())) LblDesc_Mappa[k]->setText(testo);
+    if (k >= 0 && k < int(LblDesc_Mappa.size())) ImpostaDescrizione(LblDesc_Mappa[k], testo);
 }
 
 bool AreaMappe::CaricaImmagineMappa(int i, const QString& percorsoFile) {

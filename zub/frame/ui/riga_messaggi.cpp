@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "common/ui/carattere_programma.h"
 #include "zub/frame/layout_finestra.h"
 #include "zub/frame/messaggi_finestra.h"
 #include "zub/frame/run_state.h"
@@ -18,7 +19,8 @@ RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
     Posiziona(lblVisualizzaMess, kPostoLblVisualizzaMess);
     ImpostaColoreSfondo(lblVisualizzaMess, ColoreVB(0x808080));
     ImpostaColoreTesto(lblVisualizzaMess, ColoreVB(0x00FFFF));
-    QFont carattere(QStringLiteral("Arial"));
+    // Arial's size and weight in the programs' font, which every machine has.
+    QFont carattere = CarattereProgramma();
     carattere.setPointSizeF(9.75);
     carattere.setBold(true);
     lblVisualizzaMess->setFont(carattere);

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
+#include <iostream>
 
 #include "form1_fixture.h"
 #include "support/server_x.h"
@@ -53,6 +54,13 @@ int ColoriSulloSchermo(const QRect& r) {
     return int(colori.size());
 }
 
+// The whole screen as shown, saved for a look.
+void SalvaSchermo(const char* nome) {
+    const QString file = QDir::temp().filePath(QLatin1String(nome));
+    if (QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+        std::cout << "screenshot: " << file.toStdString() << "\n";
+}
+
 class FinestreX : public Form1Fixture {
 protected:
     void SetUp() override {
@@ -79,7 +87,10 @@ TEST_F(FinestreX, TheMainWindowWithItsFrameFitsOrKeepsItsTitleBarOnTheScreen) {
         SCOPED_TRACE(c.risoluzione);
         RisposteTest::Azzera();
         RisposteTest::Attiva();
-        ScriviCliente(Sito(c.risoluzione));
+        SitoCliente s = Sito(c.risoluzione, 1, 3);
+        const char* descrizioni[] = {"Ingresso", "Magazzino ricambi, piano terra est", "Uffici"};
+        for (int i = 1; i <= 3; ++i) s.MappaCliente.Mappe[i].Descrizione = QLatin1String(descrizioni[i - 1]);
+        ScriviCliente(s);
         ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
         form->show();
         Assesta(*form);
@@ -102,12 +113,14 @@ TEST_F(FinestreX, TheMainWindowWithItsFrameFitsOrKeepsItsTitleBarOnTheScreen) {
             const QWidget* stato = W("SSPanel2");
             EXPECT_LE(stato->geometry().bottom(), form->height()) << "status bar cut";
         }
+        if (c.esterne == QSize(1024, 768)) SalvaSchermo("zub_x_form1_1024x768.png");
         form.reset();
         QDir(CartellaCliente(kCliente)).removeRecursively();
     }
 }
 
 TEST_F(FinestreX, Form3WithItsBorderIsCentredAndItsPanelHidesTheButtons) {
+    ASSERT_TRUE(Carica_Lingua_Zub());
     Form3 dialogo;
     dialogo.show();
     Assesta(dialogo);
@@ -131,6 +144,7 @@ TEST_F(FinestreX, Form3WithItsBorderIsCentredAndItsPanelHidesTheButtons) {
             EXPECT_TRUE(conPulsanti.copy(b->geometry()) == senzaPulsanti.copy(b->geometry())) << nome;
             b->show();
         }
+        SalvaSchermo(QByteArray(scelta) == "SSApri" ? "zub_x_form3_apri.png" : "zub_x_form3_nuovo.png");
         // the panel's fields are inside the client area
         EXPECT_TRUE(dialogo.rect().contains(Controllo<QWidget>(dialogo, "SSPanel1")->geometry()));
     }

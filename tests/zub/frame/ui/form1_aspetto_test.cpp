@@ -1,8 +1,14 @@
-// What an operator sees of the main window's controls: pictures and tooltips.
+// What an operator sees of the windows' controls: captions that fit, pictures and tooltips.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include "form1_fixture.h"
 #include "zub/frame/ui/riga_messaggi.h"
@@ -83,6 +89,119 @@ TEST_F(Aspetto_Form1, ControlsWithoutCaptionShowDistinctPicturesAndTooltipsInBot
         for (int y = 0; y < vista.height(); ++y)
             for (int x = 0; x < vista.width(); ++x) colori.insert(vista.pixel(x, y));
         EXPECT_GT(colori.size(), 3) << nome;
+    }
+}
+
+// Where a control draws its caption, and the caption; empty when it has none.
+struct Didascalia {
+    QRect area;
+    QString testo;
+    bool aCapo = false;
+};
+
+Didascalia DidascaliaDi(QWidget* w) {
+    constexpr int kAria = 2;  // the text keeps off the control's edge
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.features = b->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+        QRect r = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        return {r.adjusted(kAria, 0, -kAria, 0), b->text()};
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty()) return {};
+        const int m = l->margin() + std::max(0, l->indent());
+        return {l->contentsRect().adjusted(m, l->margin(), -m, -l->margin()), l->text(), l->wordWrap()};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        QRect etichetta = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        etichetta.setRight(g->width() - 1 - kAria);
+        return {etichetta, g->title()};
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // the widest it can hold
+        const int cifre = std::min(e->maxLength(), 9);
+        const QMargins m = e->textMargins();
+        return {e->rect().adjusted(4 + m.left(), 3 + m.top(), -4 - m.right(), -3 - m.bottom()),
+                QString(cifre, u'8')};
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        const QRect r =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        QString piuLunga;
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).size() > piuLunga.size()) piuLunga = c->itemText(i);
+        return {r, piuLunga};
+    }
+    return {};
+}
+
+// Every caption of a window against the place its control draws it in.
+void ControllaDidascalie(QWidget& finestra, QStringList& esaminati) {
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        // the speech set-up's lists are the window's hidden helpers, never shown
+        if (w->objectName().endsWith(u"CB")) continue;
+        const Didascalia d = DidascaliaDi(w);
+        if (d.testo.isEmpty()) continue;
+        esaminati.append(w->objectName());
+        const QFontMetrics fm(w->font());
+        SCOPED_TRACE(::testing::Message() << w->objectName().toStdString() << " \"" << d.testo.toStdString()
+                                          << "\" in " << d.area.width() << "x" << d.area.height());
+        if (d.aCapo) {
+            const QRect serve =
+                fm.boundingRect(QRect(0, 0, d.area.width(), 10000), Qt::TextWordWrap, d.testo);
+            EXPECT_LE(serve.height(), d.area.height());
+            EXPECT_LE(serve.width(), d.area.width());
+        } else {
+            const QStringList righe = d.testo.split(u'\n');
+            for (const QString& riga : righe) EXPECT_LE(fm.horizontalAdvance(riga), d.area.width());
+            EXPECT_LE(fm.height() * int(righe.size()), d.area.height());
+        }
+    }
+}
+
+TEST_F(Aspetto_Form1, EveryCaptionFitsItsControlInBothLanguages) {
+    SitoCliente s = Sito("1024x768", 1, 16);
+    for (int i = 1; i <= 16; ++i) s.MappaCliente.Mappe[i].Descrizione = QStringLiteral("Piano %1").arg(i);
+    // the operator's own text, too long for its label
+    const QString lunga = QStringLiteral("Magazzino ricambi, piano terra est");
+    ASSERT_EQ(lunga.size(), 34);
+    s.MappaCliente.Mappe[16].Descrizione = lunga + u'!';
+    ScriviCliente(s);
+    for (const char* lingua : {"it", "en"}) {
+        SCOPED_TRACE(lingua);
+        AvviaInLingua(lingua);
+        QStringList esaminati;
+        ControllaDidascalie(*form, esaminati);
+        // the captions the start-up gives, the configuration panel's and the console's among them
+        for (const char* nome : {"SSCommand_0", "SSCmdConfig_3", "SSCmdConfig_13", "EscRecZona", "AccOFF",
+                                 "lblrele_0", "LblDesc_Mappa_15", "cmdMappa_63", "SSPnGSM", "txtAccount"})
+            EXPECT_TRUE(esaminati.contains(QLatin1String(nome))) << nome;
+        // shortened where it does not fit, whole in its tooltip; a short one as it is
+        EXPECT_EQ(LblDesc_Mappa(15)->toolTip(), lunga + u'!');
+        EXPECT_TRUE(LblDesc_Mappa(15)->text().endsWith(QChar(0x2026)))
+            << LblDesc_Mappa(15)->text().toStdString();
+        EXPECT_TRUE(LblDesc_Mappa(15)->text().startsWith("Magazzino"));
+        EXPECT_EQ(LblDesc_Mappa(14)->text(), "Piano 15");
+        EXPECT_TRUE(LblDesc_Mappa(14)->toolTip().isEmpty());
+
+        Form3 dialogo(form.get());
+        dialogo.show();
+        TempoZub::Avanza(3000);
+        dialogo.SSNuovo_Click();
+        esaminati.clear();
+        ControllaDidascalie(dialogo, esaminati);
+        ClienteStato() = StatoCliente();  // New chosen: the next start-up reads the file again
+        for (const char* nome : {"Label1", "Label2", "Label3", "SSFrmRis_Video", "Ris_Video", "SSApri",
+                                 "SSNuovo", "cmdOK", "cmdAnulla", "Tasti_10", "txtAccountVerify"})
+            EXPECT_TRUE(esaminati.contains(QLatin1String(nome))) << nome;
     }
 }
 
