@@ -27,6 +27,7 @@ bool ServerX::Avvia(int larghezza, int altezza, bool conManager) {
     const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     if (xvfb.isEmpty() || (conManager && (openbox.isEmpty() || xprop.isEmpty()))) {
         errore_ = QStringLiteral("Xvfb, openbox or xprop is not installed (tools/deps.sh installs them)");
+        mancante_ = true;
         return false;
     }
     // The server picks a free display itself and writes its number once it listens.

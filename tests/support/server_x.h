@@ -20,6 +20,8 @@ public:
 
     QString Display() const { return display_; }  // ":N"
     QString Errore() const { return errore_; }
+    // The failure was a binary that is not installed.
+    bool Mancante() const { return mancante_; }
 
 private:
     bool AttendiManager();
@@ -28,9 +30,13 @@ private:
     std::unique_ptr<QProcess> manager_;
     QString display_;
     QString errore_;
+    bool mancante_ = false;
 };
 
 // The server of the running test program; nullptr when it could not start,
 // with the reason in MotivoSenzaServerX().
 ServerX* ServerXAttivo();
 QString MotivoSenzaServerX();
+// The server is missing because a binary is not installed: the tests skip.
+// Otherwise a server that did not start fails them.
+bool ServerXMancante();

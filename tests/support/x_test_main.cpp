@@ -9,10 +9,13 @@
 namespace {
 ServerX* attivo = nullptr;
 QString motivo;
+bool mancante = false;
 }  // namespace
 
 ServerX* ServerXAttivo() { return attivo; }
 QString MotivoSenzaServerX() { return motivo; }
+
+bool ServerXMancante() { return mancante; }
 
 // The window tests of this program run on a real X server at 1024x768 with a
 // window manager; without one they skip, naming what is missing.
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         qputenv("DISPLAY", server.Display().toLocal8Bit());
     } else {
         motivo = server.Errore();
+        mancante = server.Mancante();
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);

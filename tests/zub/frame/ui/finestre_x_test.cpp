@@ -64,7 +64,10 @@ void SalvaSchermo(const char* nome) {
 class FinestreX : public Form1Fixture {
 protected:
     void SetUp() override {
-        if (!ServerXAttivo()) GTEST_SKIP() << "no X server: " << MotivoSenzaServerX().toStdString();
+        if (!ServerXAttivo()) {
+            if (ServerXMancante()) GTEST_SKIP() << "no X server: " << MotivoSenzaServerX().toStdString();
+            FAIL() << "no X server: " << MotivoSenzaServerX().toStdString();
+        }
         Form1Fixture::SetUp();
     }
 };
