@@ -44,7 +44,7 @@ QRect BarraTitolo(const QWidget& w) {
     return QRect(f.left(), f.top(), f.width(), w.geometry().top() - f.top());
 }
 
-// Distinct colours of a part of the screen as it is shown.
+// Distinct colours of a region of the screen as it is shown.
 int ColoriSulloSchermo(const QRect& r) {
     const QImage img =
         QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
