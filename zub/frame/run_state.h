@@ -15,8 +15,8 @@ struct StatoZub {
 
 StatoZub& Zub();
 
-// zub's message table (300 messages).
-constexpr int kMessaggiZub = 300;
+// zub's message table (320 messages).
+constexpr int kMessaggiZub = 320;
 TestiLingua& TestiZub();
 inline const QString& Msg(int n) { return TestiZub()[n]; }
 

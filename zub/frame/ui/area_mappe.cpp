@@ -5,13 +5,16 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "common/ui/testo_adattato.h"
 #include "zub/frame/layout_finestra.h"
 #include "zub/frame/layout_mappe.h"
 #include "zub/frame/layout_twip.h"
+#include "zub/frame/messaggi_finestra.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/immagini.h"
 
 namespace {
 
@@ -28,6 +31,13 @@ QStringList DescrizioniMapManager() {
     return descrizioni;
 }
 
+// A map's description as far as it fits its label; the whole text in the tooltip when it does not.
+void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione) {
+    const TestoAdattato t = AdattaTesto(descrizione, etichetta->font(), etichetta->contentsRect().size());
+    etichetta->setText(t.testo);
+    etichetta->setToolTip(t.tagliato ? descrizione : QString());
+}
+
 QStringList DescrizioniCliente() {
     QStringList descrizioni;
     const Dati_Cliente& m = Cliente().MappaCliente;
@@ -42,6 +52,9 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
     CMDSettori = Crea<QPushButton>(colonna, QStringLiteral("CMDSettori"));
     CMDUscite = Crea<QPushButton>(colonna, QStringLiteral("CMDUscite"));
     CMDUscite->hide();
+    ImpostaFigura(CMDMappe, QStringLiteral("mappe"));
+    ImpostaFigura(CMDSettori, QStringLiteral("settori"));
+    ImpostaFigura(CMDUscite, QStringLiteral("uscite"));
     connect(CMDMappe, &QPushButton::clicked, this, &AreaMappe::CMDMappe_Premuto);
 
     SSPnMappe = CreaPannello(colonna, QStringLiteral("SSPnMappe"));
@@ -57,7 +70,6 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
         LblDesc_Mappa[k] = Crea<QLabel>(SSPnMappe, Nome("LblDesc_Mappa", k));
         Posiziona(LblDesc_Mappa[k], QRect(480, 60 + 480 * k, 1215, 435));
         LblDesc_Mappa[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        LblDesc_Mappa[k]->setWordWrap(true);
         LblDesc_Mappa[k]->hide();
     }
 
@@ -80,12 +92,16 @@ void AreaMappe::Imposta_Testi() {
     SSPnGSM->setText(Msg(186));
     SSPnPSTN->setText(Msg(187));
     SSPnUscita_ASS_6->setText(Msg(188));
+    CMDMappe->setToolTip(Msg(kMsgSuggerimentoMappe));
+    CMDSettori->setToolTip(Msg(kMsgSuggerimentoSettori));
+    CMDUscite->setToolTip(Msg(kMsgSuggerimentoUscite));
 }
 
 void AreaMappe::Disponi(const LayoutFinestra& l) {
     Posiziona(CMDMappe, l.CMDMappe);
     Posiziona(CMDSettori, l.CMDSettori);
     Posiziona(CMDUscite, l.CMDUscite);
+    for (QPushButton* tab : {CMDMappe, CMDSettori, CMDUscite}) AdattaFigura(tab);
     for (QLabel* pagina : {SSPnMappe, SSPnStatoSettori, SSPnUscite}) Posiziona(pagina, l.Pagina);
 }
 
@@ -139,7 +155,7 @@ void AreaMappe::RidisegnoPanelloMappe(const std::uint8_t& NumMappeUtilizzate, co
     for (int k = 0; k < kEtichetteMappa; ++k) {
         const auto& e = p.etichette[k];
         LblDesc_Mappa[k]->hide();
-        LblDesc_Mappa[k]->setText(e.testo);
+        ImpostaDescrizione(LblDesc_Mappa[k], e.testo);
         if (e.posto) LblDesc_Mappa[k]->move(PixelDaTwip(e.posto->x()), PixelDaTwip(e.posto->y()));
     }
     for (int k = 0; k < kPulsantiMappa; ++k) cmdMappa[k]->setVisible(p.pulsanti[k].visibile);
@@ -159,7 +175,7 @@ void AreaMappe::VisibileLblDescMappa(int k, bool visibile) {
 }
 
 void AreaMappe::TestoLblDescMappa(int k, const QString& testo) {
-    if (k >= 0 && k < int(LblDesc_Mappa.size())) LblDesc_Mappa[k]->setText(testo);
+    if (k >= 0 && k < int(LblDesc_Mappa.size())) ImpostaDescrizione(LblDesc_Mappa[k], testo);
 }
 
 bool AreaMappe::CaricaImmagineMappa(int i, const QString& percorsoFile) {

@@ -3,9 +3,11 @@
 #include <QPushButton>
 
 #include "zub/frame/layout_finestra.h"
+#include "zub/frame/messaggi_finestra.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/immagini.h"
 
 BarraComandi::BarraComandi(QWidget* finestra) : QLabel(finestra) {
     setObjectName(QStringLiteral("SSPanel1"));
@@ -15,6 +17,11 @@ BarraComandi::BarraComandi(QWidget* finestra) : QLabel(finestra) {
         SSCommand[i] = Crea<QPushButton>(this, Nome("SSCommand", i));
         connect(SSCommand[i], &QPushButton::clicked, this, [this, i] { emit SSCommand_Premuto(i); });
     }
+    ImpostaFigura(SSCommand[1], QStringLiteral("configurazione"));
+    ImpostaFigura(SSCommand[2], QStringLiteral("salva"));
+    ImpostaFigura(SSCommand[3], QStringLiteral("report"));
+    ImpostaFigura(SSCommand[5], QStringLiteral("telecamere"));
+    ImpostaFigura(SSCommand[6], QStringLiteral("visualizza_memoria"));
     // The viewers wait for the start-up.
     SSCommand[5]->setEnabled(false);
 }
@@ -26,6 +33,11 @@ QPushButton* BarraComandi::Pulsante(int indice) const {
 void BarraComandi::Imposta_Testi() {
     SSCommand[0]->setText(Msg(1));
     SSCommand[4]->setText(Msg(2));
+    SSCommand[1]->setToolTip(Msg(kMsgSuggerimentoConfigurazione));
+    SSCommand[2]->setToolTip(Msg(kMsgSuggerimentoSalva));
+    SSCommand[3]->setToolTip(Msg(kMsgSuggerimentoReport));
+    SSCommand[5]->setToolTip(Msg(kMsgSuggerimentoTelecamere));
+    SSCommand[6]->setToolTip(Msg(kMsgSuggerimentoVisualizzaMemoria));
 }
 
 void BarraComandi::Disponi(const LayoutFinestra& l) {
@@ -36,7 +48,10 @@ void BarraComandi::Disponi(const LayoutFinestra& l) {
         f.setPointSize(10);
         SSCommand[i]->setFont(f);
     }
-    for (int i = 0; i < int(SSCommand.size()); ++i) Posiziona(SSCommand[i], l.SSCommand[i]);
+    for (int i = 0; i < int(SSCommand.size()); ++i) {
+        Posiziona(SSCommand[i], l.SSCommand[i]);
+        if (!SSCommand[i]->icon().isNull()) AdattaFigura(SSCommand[i]);
+    }
 }
 
 void BarraComandi::PremiSSCommand(int indice) {

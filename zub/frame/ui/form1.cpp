@@ -8,8 +8,10 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
+#include "zub/frame/ui/cornice_finestra.h"
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/frame/ui/form3.h"
+#include "zub/frame/ui/form_helpers.h"
 #include "zub/frame/ui/pagina_info.h"
 #include "zub/frame/ui/pannello_configurazione.h"
 #include "zub/frame/ui/riga_console.h"
@@ -27,7 +29,8 @@ Form1::Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* p
       console_(new RigaConsole(*messaggi_, this)),
       versione_(versione),
       rigaComando_(rigaComando),
-      istanza_(std::make_unique<IstanzaUnica>()) {
+      istanza_(std::make_unique<IstanzaUnica>()),
+      cornice_(new CorniceFinestra(this, [this](QSize cliente) { ImpostaDimensioniPixel(cliente); })) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zub"));
     ImpostaColoreSfondo(this, ColoreVB(kColoreSfondoForm));
@@ -76,11 +79,15 @@ void Form1::ImpostaDimensioniPixel(QSize pixel) {
         resize(pixel);
 }
 
+// The sizes are the whole window's, its frame included.
 void Form1::ImpostaDimensioniTwips(int altezza, int larghezza) {
-    ImpostaDimensioniPixel(QSize(PixelDaTwip(larghezza), PixelDaTwip(altezza)));
+    cornice_->ImpostaDimensioniEsterne(
+        LimitaDimensioniFinestra(QSize(PixelDaTwip(larghezza), PixelDaTwip(altezza))));
 }
 
-int Form1::AltezzaTwips() const { return TwipDaPixel(height()); }
-int Form1::LarghezzaTwips() const { return TwipDaPixel(width()); }
+int Form1::AltezzaTwips() const { return TwipDaPixel(frameGeometry().height()); }
+int Form1::LarghezzaTwips() const { return TwipDaPixel(frameGeometry().width()); }
+
+void Form1::CentraFinestra() { cornice_->Centra(); }
 
 bool Form1::PannelloConfigAperto() const { return config_->Aperto(); }

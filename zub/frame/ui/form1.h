@@ -15,6 +15,7 @@
 #include "zub/link/vista_link.h"
 
 class AreaMappe;
+class CorniceFinestra;
 class IstanzaUnica;
 class PannelloConfigurazione;
 class QComboBox;
@@ -141,10 +142,12 @@ private:
     bool Form1_Unload();
     void RiprendiDopoChiusuraAnnullata();
     void ImpostaDimensioniPixel(QSize pixel);
+    void CentraFinestra();
 
     VersioneZub versione_;
     QString rigaComando_;
     std::unique_ptr<IstanzaUnica> istanza_;
+    CorniceFinestra* cornice_;
     bool terminato_ = false;
     bool bordoFisso_ = true;
     bool chiusuraInCorso_ = false;

@@ -1,10 +1,14 @@
 // The start-up of zub: every step runs on its own, a failing one is skipped.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QTranslator>
 
 #include "common/ui/message_box.h"
+#include "common/ui/traduzioni_qt.h"
 #include "zub/frame/avvio_attesa.h"
 #include "zub/frame/avvio_cartelle.h"
 #include "zub/frame/avvio_stato.h"
@@ -25,6 +29,16 @@
 
 namespace {
 void Traccia(const QString& testo) { ZUB_TRACE(QStringLiteral(" >> Form1.Load : ") + testo); }
+
+// Qt's own texts in the run's language; a later start-up replaces the catalogue.
+void TraduzioniQtPerLingua(const QString& codiceLingua) {
+    static QPointer<QTranslator> installato;
+    if (installato) {
+        QCoreApplication::removeTranslator(installato);
+        delete installato;
+    }
+    installato = InstallaTraduzioniQt(codiceLingua);
+}
 }  // namespace
 
 EsitoAvvio Form1::Load() {
@@ -36,6 +50,8 @@ EsitoAvvio Form1::Load() {
     ZUB_TRACE(QStringLiteral(" >> ParametriRigaComando : cliente ") + zub.NumCliente +
               QStringLiteral(" lingua ") + zub.CodiceLingua +
               (zub.ModoManager ? QStringLiteral(" manager") : QString()));
+    // Before any message box can show.
+    TraduzioniQtPerLingua(zub.CodiceLingua);
     Carica_Lingua_Zub();
     Imposta_Testi_Form();
     if (zub.ModoManager) CreaCartellaInfoZub();

@@ -37,7 +37,7 @@ void Form1::Imposta_Risoluzione() {
 }
 
 void Form1::Ris_Resize() {
-    Centra_Form(this);
+    CentraFinestra();
     const LayoutFinestra l = CalcolaLayoutFinestra(QSize(LarghezzaTwips(), AltezzaTwips()));
     Posiziona(messaggi_, l.SSPanel2);
     Posiziona(barra_, l.SSPanel1);

@@ -18,10 +18,12 @@
 #include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_nuovo.h"
 #include "zub/frame/impostazioni_zub.h"
+#include "zub/frame/istanza_unica.h"
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/cornice_finestra.h"
 #include "zub/frame/ui/form_helpers.h"
 #include "zub/frame/zub_timer.h"
 
@@ -84,6 +86,8 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
     SSPanel1_->setFrameShape(QFrame::Panel);
     SSPanel1_->setFrameShadow(QFrame::Raised);
     SSPanel1_->setGeometry(Rett(120, 120, 3375, 2685));
+    // Its own face, so the Open and New buttons behind it do not show through.
+    SSPanel1_->setAutoFillBackground(true);
 
     Etichetta(SSPanel1_, "Label3", 180, Msg(14));
     Etichetta(SSPanel1_, "Label1", 600, Msg(15));
@@ -156,11 +160,12 @@ Form3::Form3(QWidget* proprietario) : QDialog(proprietario) {
     connect(cmdAnulla_, &QPushButton::clicked, this, &Form3::cmdAnulla_Click);
     for (QLineEdit* t : {txtFileCliente_, txtAccount_, txtAccountVerify_}) t->installEventFilter(this);
 
-    // Dialog start: the logo phase.
-    setFixedSize(Px(kLarghezzaChiusa), Px(kAltezza));
+    // Dialog start: the logo phase. The sizes are the whole window's, its border included.
+    cornice_ = new CorniceFinestra(this, [this](QSize cliente) { setFixedSize(cliente); });
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    cornice_->ImpostaDimensioniEsterne(QSize(Px(kLarghezzaChiusa), Px(kAltezza)));
     setWindowTitle(QStringLiteral("Zub "));
-    Centra_Form(this);
+    cornice_->Centra();
     txtFileCliente_->clear();
     txtAccount_->clear();
     txtAccountVerify_->clear();
@@ -205,7 +210,8 @@ void Form3::Ris_Video_Click() { ClienteStato().RisoluzioneVideo = Ris_Video_->cu
 void Form3::SScmdTastierino_Click() {
     ColoraTasti(-1);
     tastierinoVisibile_ = !tastierinoVisibile_;
-    setFixedWidth(Px(tastierinoVisibile_ ? kLarghezzaConTastierino : kLarghezzaChiusa));
+    cornice_->ImpostaDimensioniEsterne(
+        QSize(Px(tastierinoVisibile_ ? kLarghezzaConTastierino : kLarghezzaChiusa), Px(kAltezza)));
 }
 
 void Form3::Tasti_Click(int indice) {
@@ -288,6 +294,11 @@ void Form3::cmdOK_Click() {
 bool Form3::CreaNuovo(const QString& numero) {
     const QFileInfo cartella(CartellaCliente(numero));
     if (cartella.exists() || cartella.isSymLink()) {
+        // Another running copy holds it: it cannot be deleted, so it is not offered.
+        if (IstanzaUnica::ClienteInUso(numero)) {
+            Errore(kMsgClienteInUso);
+            return false;
+        }
         const auto risposta = MostraMessaggio(this, QMessageBox::NoIcon, QStringLiteral("Zub"), Msg(122),
                                               QMessageBox::Ok | QMessageBox::Cancel);
         if (risposta != QMessageBox::Ok) return false;

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <array>
 
+class CorniceFinestra;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -60,6 +61,7 @@ private:
     std::array<QPushButton*, 11> Tasti_{};
     QLabel* Image1_;
     ZubTimer* Timer8_;
+    CorniceFinestra* cornice_;
 
     QLineEdit* destinazione_ = nullptr;
     bool tastierinoVisibile_ = false;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "zub/frame/layout_twip.h"
@@ -20,11 +21,23 @@ void Centra_Form(QWidget* finestra) {
     if (!finestra) return;
     QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
     if (!schermo) return;
-    const QSize s = schermo->size() * kTwipPerPixel;
-    const QSize f = finestra->frameGeometry().size() * kTwipPerPixel;
-    const QPoint p = PosizioneCentrataTwips(s, f);
-    finestra->move(static_cast<int>(std::lround(p.x() / double(kTwipPerPixel))),
-                   static_cast<int>(std::lround(p.y() / double(kTwipPerPixel))));
+    const QRect tutto = schermo->geometry();
+    const QSize esterne = finestra->frameGeometry().size();
+    const QPoint p = PosizioneCentrataTwips(tutto.size() * kTwipPerPixel, esterne * kTwipPerPixel);
+    int x = tutto.left() + static_cast<int>(std::lround(p.x() / double(kTwipPerPixel)));
+    int y = tutto.top() + static_cast<int>(std::lround(p.y() / double(kTwipPerPixel)));
+    // A window larger than the free area keeps its title bar in it, so it can still be moved.
+    const QRect libero = schermo->availableGeometry();
+    x = std::max(libero.left(), std::min(x, libero.left() + libero.width() - esterne.width()));
+    y = std::max(libero.top(), std::min(y, libero.top() + libero.height() - esterne.height()));
+    finestra->move(x, y);
+}
+
+QSize LimitaDimensioniFinestra(QSize esterne) {
+    QSize massimo;
+    for (const QScreen* s : QGuiApplication::screens()) massimo = massimo.expandedTo(s->size());
+    if (massimo.isEmpty()) return esterne;
+    return esterne.boundedTo(massimo * 2);
 }
 
 void Apri_File(QWidget*, const QString& percorso) {

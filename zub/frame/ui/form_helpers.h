@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -6,8 +7,12 @@ class QWidget;
 // Digits-only key filter: a key outside "0".."9" becomes 0 and beeps.
 void Solo_Cifre(int& codiceTasto);
 
-// Centres a window by its frame (PosizioneCentrataTwips).
+// Centres a window by its frame (PosizioneCentrataTwips), then keeps its
+// top-left corner, and so its title bar, on the screen's free area.
 void Centra_Form(QWidget* finestra);
+
+// No window grows beyond twice the largest screen, in either direction.
+QSize LimitaDimensioniFinestra(QSize esterne);
 
 // Opens a file with its associated program; the outcome is not checked.
 void Apri_File(QWidget* finestra, const QString& percorso);

@@ -5,8 +5,10 @@
 
 #include "zub/frame/layout_console.h"
 #include "zub/frame/layout_finestra.h"
+#include "zub/frame/messaggi_finestra.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/ui/controlli.h"
+#include "zub/frame/ui/immagini.h"
 
 RigaConsole::RigaConsole(VistaRigaMessaggi& messaggi, QWidget* finestra)
     : QLabel(finestra), messaggi_(messaggi) {
@@ -54,17 +56,28 @@ RigaConsole::RigaConsole(VistaRigaMessaggi& messaggi, QWidget* finestra)
     txtAccount = Crea<QLineEdit>(this, QStringLiteral("txtAccount"));
     txtAccount->setMaxLength(6);
     txtAccount->setEchoMode(QLineEdit::Password);
+    ImpostaFigura(Cmdrefresh, QStringLiteral("ridisegna"));
+    ImpostaFigura(ResetAllarmi, QStringLiteral("reset_allarmi"));
+    ImpostaFigura(cmdMEM, QStringLiteral("memoria"));
+    ImpostaFigura(cmdblocco, QStringLiteral("blocco"));
+    ImpostaFigura(cmdSblocco, QStringLiteral("sblocco"));
 }
 
 void RigaConsole::Imposta_Testi() {
     EscRecZona->setText(Msg(140));
     AttDisOC->setText(Msg(141));
+    Cmdrefresh->setToolTip(Msg(kMsgSuggerimentoRidisegna));
+    ResetAllarmi->setToolTip(Msg(kMsgSuggerimentoResetAllarmi));
+    cmdMEM->setToolTip(Msg(kMsgSuggerimentoMemoria));
+    cmdblocco->setToolTip(Msg(kMsgSuggerimentoBlocco));
+    cmdSblocco->setToolTip(Msg(kMsgSuggerimentoSblocco));
 }
 
 void RigaConsole::Disponi(const LayoutFinestra& l) {
     Posiziona(txtAccount, l.txtAccount);
     Posiziona(cmdSblocco, l.cmdSblocco);
     Posiziona(cmdblocco, l.cmdblocco);
+    for (QPushButton* b : {cmdSblocco, cmdblocco}) AdattaFigura(b);
 }
 
 void RigaConsole::DisabilitaComandi() {

@@ -2,9 +2,13 @@
 
 #include <QFont>
 
+#include "common/ui/carattere_programma.h"
 #include "zub/frame/layout_finestra.h"
+#include "zub/frame/messaggi_finestra.h"
+#include "zub/frame/run_state.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/immagini.h"
 #include "zub/frame/zub_timer.h"
 
 RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
@@ -15,7 +19,8 @@ RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
     Posiziona(lblVisualizzaMess, kPostoLblVisualizzaMess);
     ImpostaColoreSfondo(lblVisualizzaMess, ColoreVB(0x808080));
     ImpostaColoreTesto(lblVisualizzaMess, ColoreVB(0x00FFFF));
-    QFont carattere(QStringLiteral("Arial"));
+    // Arial's size and weight in the programs' font, which every machine has.
+    QFont carattere = CarattereProgramma();
     carattere.setPointSizeF(9.75);
     carattere.setBold(true);
     lblVisualizzaMess->setFont(carattere);
@@ -26,8 +31,17 @@ RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
         Posiziona(icona, QRect(kLeftIconeStato, 0, kLatoIconeStato, kLatoIconeStato));
         icona->hide();
     }
+    ImpostaFigura(ImgInfo, QStringLiteral("info"));
+    ImpostaFigura(ImgAttesa, QStringLiteral("attesa"));
+    ImpostaFigura(ImgVisMess, QStringLiteral("messaggio"));
     tmrVisMes = new ZubTimer(QStringLiteral("tmrVisMes"), 10000, true, this);
     connect(tmrVisMes, &ZubTimer::timeout, this, &RigaMessaggi::tmrVisMes_Timer);
+}
+
+void RigaMessaggi::Imposta_Testi() {
+    ImgInfo->setToolTip(Msg(kMsgSuggerimentoInfo));
+    ImgAttesa->setToolTip(Msg(kMsgSuggerimentoAttesa));
+    ImgVisMess->setToolTip(Msg(kMsgSuggerimentoVisMess));
 }
 
 QString RigaMessaggi::TestoMessaggio() const { return lblVisualizzaMess->text(); }

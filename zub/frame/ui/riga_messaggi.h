@@ -12,6 +12,9 @@ class RigaMessaggi : public QLabel, public VistaRigaMessaggi {
 public:
     explicit RigaMessaggi(QWidget* finestra);
 
+    // The status pictures' tooltips from the message table.
+    void Imposta_Testi();
+
     // VistaRigaMessaggi
     QString TestoMessaggio() const override;
     void ImpostaTestoMessaggio(const QString& testo) override;

@@ -216,7 +216,7 @@ TEST_F(Avvio_Form1, NewCustomerWaitsForTheConfiguration) {
                         W<ZubTimer>("TmrFlash")})
         EXPECT_FALSE(t->isEnabled()) << t->nome().toStdString();
     EXPECT_TRUE(form->BordoSizable());
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(Esterne(), QSize(1024, 768));
     for (const char* cartella : {"Avi", "Avi/AviTmp", "Avi/AviMail"})
         EXPECT_TRUE(QFileInfo(CartellaCliente(kCliente) + u'/' + QLatin1String(cartella)).isDir())
             << cartella;
@@ -250,7 +250,7 @@ TEST_F(Avvio_Form1, ExistingCustomerStartsItsTimersAndListsWaitingClips) {
     EXPECT_FALSE(LblDesc_Mappa(0)->isHidden());
     EXPECT_EQ(LblDesc_Mappa(0)->text(), "Piano terra");
     EXPECT_EQ(form->DimensioneMappaMax, "1130x888");
-    EXPECT_EQ(form->size(), QSize(1280, 1024));
+    EXPECT_EQ(Esterne(), QSize(1280, 1024));
 
     // the manager's status file, written 100 ms on
     TempoZub::Avanza(100);
@@ -302,7 +302,7 @@ TEST_F(Avvio_Form1, HandSetSizeIsKeptAndHeldInThirtyTwoBits) {
     SitoCliente s = Sito("Ris_Resize 15000 37500");
     ScriviCliente(s);
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
-    EXPECT_EQ(form->size(), QSize(2500, 1000));
+    EXPECT_EQ(Esterne(), QSize(2500, 1000));
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 37500);
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 15000);
     // the layout follows the size
@@ -379,10 +379,30 @@ TEST_F(Avvio_Form1, SecondStandaloneCopyIsRefusedBesideAnyRunningCopy) {
     EXPECT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
 }
 
+// The message boxes' own buttons speak the run's language, from the start-up on.
+TEST_F(Avvio_Form1, MessageBoxButtonsInTheRunsLanguage) {
+    ScriviCliente(Sito());
+    struct Caso {
+        const char* lingua;
+        const char* si;
+        const char* annulla;
+    };
+    for (const Caso& c :
+         {Caso{"it", "&Sì", "Annulla"}, Caso{"en", "&Yes", "Cancel"}, Caso{"it", "&Sì", "Annulla"}}) {
+        SCOPED_TRACE(c.lingua);
+        ASSERT_EQ(Avvia(Riga(kCodiceInstallatore, QStringLiteral("-l") + c.lingua)), EsitoAvvio::Avviato);
+        QMessageBox box(QMessageBox::Question, "Zub", "?",
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.si));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), c.annulla);
+        form.reset();
+    }
+}
+
 TEST_F(Avvio_Form1, LayoutAt1024x768) {
     ScriviCliente(Sito());
     ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(Esterne(), QSize(1024, 768));
     EXPECT_EQ(W<QLabel>("SSPanel2")->geometry(), PixelDaTwip(QRect(100, 10470, 15150, 500)));
     EXPECT_EQ(W<QLabel>("SSPanel1")->geometry(), PixelDaTwip(QRect(100, 60, 1900, 10420)));
     EXPECT_EQ(W<QLabel>("SSPanel3")->geometry(), PixelDaTwip(QRect(2000, 9920, 13260, 560)));
@@ -408,7 +428,8 @@ TEST_F(Avvio_Form1, ScreenshotOfTheMainWindowIsNotBlank) {
     form->show();
     QApplication::processEvents();
     const QImage immagine = form->grab().toImage();
-    ASSERT_EQ(immagine.size(), QSize(1024, 768));
+    ASSERT_EQ(Esterne(), QSize(1024, 768));
+    ASSERT_EQ(immagine.size(), form->size());
     QSet<QRgb> colori;
     for (int y = 0; y < immagine.height(); y += 4)
         for (int x = 0; x < immagine.width(); x += 4) colori.insert(immagine.pixel(x, y));

@@ -52,6 +52,11 @@ protected:
         for (const char* lingua : {"it_zub.txt", "en_zub.txt"})
             QFile::copy(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/") + QLatin1String(lingua),
                         dir.file(QStringLiteral("Lingua/") + QLatin1String(lingua)));
+        // The pictures, as the build copies them into the program folder.
+        const QDir immagini(QStringLiteral(ZUB_SOURCE_DIR "/data/Immagini"));
+        QDir().mkpath(dir.file("Immagini"));
+        for (const QString& nome : immagini.entryList(QDir::Files))
+            QFile::copy(immagini.filePath(nome), dir.file(QStringLiteral("Immagini/") + nome));
     }
     void TearDown() override {
         form.reset();
@@ -107,6 +112,14 @@ protected:
         d->findChild<QLineEdit*>("txtAccount")->setText(kCodiceInstallatore);
         d->findChild<QLineEdit*>("txtAccountVerify")->setText(kCodiceInstallatore);
         d->cmdOK_Click();
+    }
+
+    // The whole window's size, its frame included, as the customer's sizes count it.
+    QSize Esterne() const { return form->frameGeometry().size(); }
+    // Resizes the window as a drag of its border would, to an outer size.
+    void RidimensionaEsterne(int larghezza, int altezza) {
+        form->resize(QSize(larghezza, altezza) - (Esterne() - form->size()));
+        QApplication::processEvents();
     }
 
     template <class T = QWidget>

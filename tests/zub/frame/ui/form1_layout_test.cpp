@@ -18,25 +18,22 @@ protected:
         RisposteTest::Azzera();
         RisposteTest::Attiva();
     }
-    void Ridimensiona(int larghezza, int altezza) {
-        form->resize(larghezza, altezza);
-        QApplication::processEvents();
-    }
+    void Ridimensiona(int larghezza, int altezza) { RidimensionaEsterne(larghezza, altezza); }
 };
 
 TEST_F(Layout_Form1, StandaloneWindowKeepsItsSizeUnlessTheConfigurationPanelIsOpen) {
     AvviaMostrata(Sito());
     ASSERT_TRUE(form->BordoSizable());
     Ridimensiona(900, 700);
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(Esterne(), QSize(1024, 768));
 
     W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(true);
     Ridimensiona(900, 700);
-    EXPECT_EQ(form->size(), QSize(900, 700));
+    EXPECT_EQ(Esterne(), QSize(900, 700));
 
     W<PannelloConfigurazione>("SSPnConfig")->ImpostaAperto(false);
     Ridimensiona(1000, 700);
-    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(Esterne(), QSize(1024, 768));
 }
 
 TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
@@ -48,7 +45,7 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
     EXPECT_EQ(Messaggi(), QStringList{Msg(276)});
     EXPECT_EQ(ClienteStato().RisoluzioneVideo, "Ris_Resize");
     EXPECT_TRUE(form->ConfigurazioneModificata);
-    EXPECT_EQ(form->size(), QSize(1100, 800));
+    EXPECT_EQ(Esterne(), QSize(1100, 800));
     EXPECT_EQ(Avvio().DimensioniFinestraAltezza, 12000);
     EXPECT_EQ(Avvio().DimensioniFinestraLarghezza, 16500);
     EXPECT_EQ(W<QLabel>("SSPanel3")->width(), PixelDaTwip(16500 - 2100));
@@ -64,7 +61,7 @@ TEST_F(Layout_Form1, WindowSizeCommandKeepsTheHandSetSize) {
     for (int i : {1, 3, 5, 6}) EXPECT_TRUE(SSCommand(i)->isEnabled()) << i;
     // the new size is the one the window now keeps
     Ridimensiona(900, 700);
-    EXPECT_EQ(form->size(), QSize(1100, 800));
+    EXPECT_EQ(Esterne(), QSize(1100, 800));
 
     // and the one the customer file stores
     RisposteTest::Accoda(QMessageBox::Yes);
@@ -81,7 +78,7 @@ TEST_F(Layout_Form1, WindowSizeCommandAnsweredNoPutsBackTheStoredResolution) {
     Ridimensiona(1100, 700);
     RisposteTest::Accoda(QMessageBox::No);
     form->SSCmdConfig_Click(3);
-    EXPECT_EQ(form->size(), QSize(1280, 800));
+    EXPECT_EQ(Esterne(), QSize(1280, 800));
     EXPECT_EQ(ClienteStato().RisoluzioneVideo, "1280x800");
     EXPECT_FALSE(form->ConfigurazioneModificata);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -12,14 +13,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "common/ui/message_box.h"
 #include "support/temp_program_folder.h"
+#include "zub/frame/cartella_cliente.h"
+#include "zub/frame/cliente_file.h"
+#include "zub/frame/cliente_nuovo.h"
+#include "zub/frame/istanza_unica.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -37,7 +44,7 @@ protected:
         RisposteTest::Azzera();
         RisposteTest::Attiva();
         TestiZub().Svuota();
-        for (int n : {21, 22, 28, 29, 108, 109, 122, 281, 282, 283})
+        for (int n : {21, 22, 28, 29, 108, 109, 122, 281, 282, 283, 287})
             TestiZub().Imposta(n, QStringLiteral("#%1").arg(n));
         TempoZub::UsaTempoManuale(true);
         f = std::make_unique<Form3>();
@@ -125,6 +132,27 @@ TEST_F(Form3Test, TheEntryPanelIsNotCoveredByTheChoiceButtons) {
                 QWidget* trovato = f->childAt(w->mapTo(f.get(), p));
                 EXPECT_TRUE(trovato == w || w->isAncestorOf(trovato)) << nome;
             }
+        }
+    }
+}
+
+// The panel paints its own face: what lies behind it does not show through.
+TEST_F(Form3Test, TheEntryPanelHidesTheChoiceButtonsBehindIt) {
+    TempoZub::Avanza(3000);
+    for (const char* scelta : {"SSApri", "SSNuovo"}) {
+        SCOPED_TRACE(scelta);
+        W<QPushButton>(scelta)->click();
+        QApplication::processEvents();
+        const QImage conPulsanti = f->grab().toImage();
+        W("SSApri")->hide();
+        W("SSNuovo")->hide();
+        const QImage senzaPulsanti = f->grab().toImage();
+        W("SSApri")->show();
+        W("SSNuovo")->show();
+        ASSERT_FALSE(conPulsanti.isNull());
+        for (const char* nome : {"SSApri", "SSNuovo"}) {
+            const QRect r = W(nome)->geometry();
+            EXPECT_TRUE(conPulsanti.copy(r) == senzaPulsanti.copy(r)) << nome;
         }
     }
 }
@@ -251,6 +279,48 @@ TEST_F(Form3Test, NewOverAnExistingFolder) {
     EXPECT_TRUE(QFileInfo(dir.file("CLIENTE/C123456/SnapShot")).isDir());
 }
 
+// A customer that another running zub holds is not offered for deletion.
+TEST_F(Form3Test, NewOverACustomerHeldByAnotherCopy) {
+    QDir().mkpath(dir.file("Lingua"));
+    QFile::copy(ZUB_SOURCE_DIR "/Lingua/it_zub.txt", dir.file("Lingua/it_zub.txt"));
+    SitoCliente sito;
+    Imposta_Default_Cliente(sito, "111111", "999999");
+    sito.MappaCliente.Risoluzione = "1024x768";
+    ASSERT_TRUE(CreaCartellaCliente("123456").ok);
+    ASSERT_TRUE(ScriviFileCliente(FileCliente("123456"), sito).ok);
+    const QByteArray prima = dir.read("CLIENTE/C123456/123456.zub");
+
+    QProcess altro;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZUB_HOME", dir.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZUB_TEST_ANSWERS", "");
+    altro.setProcessEnvironment(env);
+    altro.start(QStringLiteral(ZUB_PROGRAM_DIR "/zub"), {"-f123456", "-a999999", "-h11"});
+    ASSERT_TRUE(altro.waitForStarted(10000));
+    QElapsedTimer t;
+    t.start();
+    while (!IstanzaUnica::ClienteInUso("123456") && t.elapsed() < 60000) QThread::msleep(20);
+    ASSERT_TRUE(IstanzaUnica::ClienteInUso("123456"));
+
+    Entra(true);
+    Compila("123456", "999999", "999999");
+    RisposteTest::Accoda(QMessageBox::Ok);
+    W<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(RisposteTest::Mostrati(), QStringList{"#287"});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(dir.read("CLIENTE/C123456/123456.zub"), prima);
+
+    // once the other copy is gone, the usual question comes back
+    altro.kill();
+    ASSERT_TRUE(altro.waitForFinished(10000));
+    RisposteTest::Accoda(QMessageBox::Cancel);
+    W<QPushButton>("cmdOK")->click();
+    EXPECT_EQ(RisposteTest::Mostrati(), (QStringList{"#287", "#122"}));
+    EXPECT_EQ(dir.read("CLIENTE/C123456/123456.zub"), prima);
+}
+
 TEST_F(Form3Test, AFolderThatCannotBeCreatedIsReported) {
     dir.write("CLIENTE", "a file where the customers' folder should be");
     Entra(true);
@@ -307,12 +377,12 @@ TEST_F(Form3Test, Keypad) {
     EXPECT_EQ(Campo("txtAccount")->text(), "");
     EXPECT_EQ(Campo("txtFileCliente")->text(), "123456");
 
-    EXPECT_EQ(f->width(), 247);
+    EXPECT_EQ(f->frameGeometry().width(), 247);
     W<QPushButton>("SScmdTastierino")->click();
     EXPECT_TRUE(f->TastierinoVisibile());
-    EXPECT_EQ(f->width(), 503);
+    EXPECT_EQ(f->frameGeometry().width(), 503);
     W<QPushButton>("SScmdTastierino")->click();
-    EXPECT_EQ(f->width(), 247);
+    EXPECT_EQ(f->frameGeometry().width(), 247);
 
     QEvent entra(QEvent::Enter);
     QApplication::sendEvent(W("Tasti_5"), &entra);
