@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "common/ui/carattere_programma.h"
 #include "common/ui/traduzioni_qt.h"
 
 QString TestoErrore(const ErroreFile& errore) {
@@ -20,6 +21,7 @@ void Mostra_Errore(int argc, char* argv[], const QString& codiceLingua, const Er
     }
     // Only a failing run needs the display.
     QApplication app(argc, argv);
+    ImpostaCarattereProgramma();
     InstallaTraduzioniQt(codiceLingua);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Rolt"), testo, QMessageBox::Ok);
     box.exec();
