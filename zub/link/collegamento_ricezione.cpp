@@ -7,6 +7,7 @@
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/famiglia_protocollo.h"
+#include "zub/link/pacchetto.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/trasporto_seriale.h"
@@ -47,7 +48,9 @@ void Collegamento::ProgressoMemoria() {
 }
 
 // Waits until the input stops growing: LimiteStabile + 1 checks in a row that
-// find the count unchanged.
+// find the count unchanged. Growth below the shortest frame counts as none: a
+// burst on its way grows faster, and a trickle of noise must not hold the
+// program. Once the transport holds all it keeps, waiting brings nothing more.
 int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile) {
     QElapsedTimer trascorso;
     trascorso.start();
@@ -55,10 +58,10 @@ int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Slee
     int CountBuffer = 0;
     Attendi(trasporto.Tempi().primaAttesaAssestamento);
     while (trascorso.elapsed() < kLimiteAssestamentoMs) {
-        RicaricaWatchdog();
         Attendi(Sleep_Time);
         LenBuffer = trasporto.InAttesa();
-        if (LenBuffer == lenbuffer1x) {
+        if (LenBuffer >= TrasportoLink::kLimiteLettura) break;
+        if (LenBuffer - lenbuffer1x < kLunghezzaMinimaPacchetto) {
             if (CountBuffer == LimiteStabile) break;
             lenbuffer1x = trasporto.InAttesa();
             Attendi(Sleep_Time);
@@ -89,8 +92,6 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     FamigliaProtocollo& famiglia = Famiglia();
 
     timer_.TmrScheduleX->setEnabled(false);
-    RicaricaWatchdog();
-    stato_.ScheduleXRiattivato = false;
     stato_.RicezioneInCorso = true;
     ProgressoMemoria();
     const TempiTrasporto& tempi = seriale_->Tempi();
@@ -102,16 +103,15 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     if (pdq_->inputCount() == 0) return;
     if (famiglia.PDQ_LetturaScartata()) return;
 
-    // The family waits for the rest of the burst (the watchdog is reloaded after it).
+    // The family waits for the rest of the burst. Bytes alone do not reload the
+    // watchdog: the family does, for a reply it accepts.
     const int LenBuffer = famiglia.PDQ_Assestamento(pdq_->inputCount(), Sleep_Time, LimiteStabile);
-    RicaricaWatchdog();
 
-    const QByteArray DataBuffer = pdq_->readInput();
+    const QByteArray DataBuffer = seriale_->Leggi();
     pdq_->discardInput();
     ricezione_.beginRead(LenBuffer);
     ricezione_.feed(DataBuffer.left(LenBuffer));
     famiglia.PDQ_Messaggio(ricezione_.endRead());
-    RicaricaWatchdog();
 }
 
 void Collegamento::Tcp1_Receive() {

@@ -9,6 +9,7 @@
 
 #include "vista_prova.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/pacchetto.h"
 #include "zub/link/trasporto_link.h"
 
 namespace {
@@ -65,7 +66,31 @@ TEST(Assestamento, StableInputEndsAfterTheTransportsCountOfUnchangedChecks) {
         link.Stato().ContatoreConnessione = 3;
         EXPECT_EQ(link.Assestamento(trasporto, 40, passo, stabili), 40);
         EXPECT_EQ(fatte, c.attese);
-        EXPECT_EQ(link.Stato().ContatoreConnessione, kRicaricaConnessione);
+        EXPECT_EQ(link.Stato().ContatoreConnessione, 3) << "waiting for bytes is no sign of the panel";
+    }
+}
+
+TEST(Assestamento, ATrickleOfNoiseEndsLikeStableInputAndAFullTransportAtOnce) {
+    struct Caso {
+        const char* nome;
+        int crescita;  // bytes more at every count
+        std::size_t attese;
+    };
+    const Caso casi[] = {
+        {"one byte a count", 1, 1 + 2 * 5 + 1},
+        {"less than the shortest frame", kLunghezzaMinimaPacchetto - 1, 1 + 2 * 5 + 1},
+        {"more than the transport keeps", TrasportoLink::kLimiteLettura, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        VistaProva vista;
+        Collegamento link(vista);
+        std::vector<int> fatte;
+        link.ImpostaAttesa([&](int ms) { fatte.push_back(ms); });
+        int arrivati = 0;
+        TrasportoFinto trasporto(link.Socket().Tempi(), [&] { return arrivati += c.crescita; });
+        link.Assestamento(trasporto, 0, 25, 5);
+        EXPECT_EQ(fatte.size(), c.attese);
     }
 }
 
@@ -74,7 +99,8 @@ TEST(Assestamento, InputThatNeverStopsGrowingIsTakenAfterTwentySeconds) {
     Collegamento link(vista);
     link.ImpostaAttesa([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
     int arrivati = 0;
-    TrasportoFinto trasporto({0, 1000, 1000, 5, 5, 0, 0}, [&] { return ++arrivati; });
+    // A frame more at every count, never as much as the transport keeps.
+    TrasportoFinto trasporto({0, 1000, 1000, 5, 5, 0, 0}, [&] { return arrivati += 100; });
     link.Stato().ContatoreConnessione = 3;
     QElapsedTimer t;
     t.start();
@@ -83,7 +109,7 @@ TEST(Assestamento, InputThatNeverStopsGrowingIsTakenAfterTwentySeconds) {
     EXPECT_GE(trascorso, 20000);
     EXPECT_LT(trascorso, 20000 + 2 * 1000 + 500) << "at most one more round";
     EXPECT_GT(letti, 0);
-    EXPECT_EQ(link.Stato().ContatoreConnessione, kRicaricaConnessione);
+    EXPECT_EQ(link.Stato().ContatoreConnessione, 3);
 }
 
 }  // namespace
