@@ -242,7 +242,8 @@ void PeerEngine::floodTick() {
         state_.noiseBytes += size;
         noiseLeft_ -= static_cast<int>(size);
     }
-    if (noiseLeft_ <= 0 || Clock::now() >= floodEnd_) return stopNoise();
+    // A flood ends with its link, too: it never spins on a link that is gone.
+    if (noiseLeft_ <= 0 || Clock::now() >= floodEnd_ || !link_->up()) return stopNoise();
     noiseTimer_ = timers_.add(0, [this] { floodTick(); });
 }
 

@@ -7,7 +7,6 @@
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/famiglia_protocollo.h"
-#include "zub/link/pacchetto.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/trasporto_seriale.h"
@@ -48,9 +47,9 @@ void Collegamento::ProgressoMemoria() {
 }
 
 // Waits until the input stops growing: LimiteStabile + 1 checks in a row that
-// find the count unchanged. Growth below the shortest frame counts as none: a
-// burst on its way grows faster, and a trickle of noise must not hold the
-// program. Once the transport holds all it keeps, waiting brings nothing more.
+// find the count unchanged. Growth of less than a byte a millisecond counts as
+// none: a burst on its way comes faster, and a trickle of noise must not hold
+// the program. Once the transport holds all it keeps, waiting brings nothing.
 int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile) {
     QElapsedTimer trascorso;
     trascorso.start();
@@ -61,7 +60,7 @@ int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Slee
         Attendi(Sleep_Time);
         LenBuffer = trasporto.InAttesa();
         if (LenBuffer >= TrasportoLink::kLimiteLettura) break;
-        if (LenBuffer - lenbuffer1x < kLunghezzaMinimaPacchetto) {
+        if (LenBuffer - lenbuffer1x < Sleep_Time) {
             if (CountBuffer == LimiteStabile) break;
             lenbuffer1x = trasporto.InAttesa();
             Attendi(Sleep_Time);
@@ -91,7 +90,7 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     Ingresso ingresso(ricezioneAttiva_, stato_.RicezioneInCorso);
     FamigliaProtocollo& famiglia = Famiglia();
 
-    timer_.TmrScheduleX->setEnabled(false);
+    // A pending poll step stays: the family stops it once a whole burst has come.
     stato_.RicezioneInCorso = true;
     ProgressoMemoria();
     const TempiTrasporto& tempi = seriale_->Tempi();

@@ -131,6 +131,7 @@ void SessioneX::PDQ_Messaggio(ReadResult esito) {
     RicezioneZb& ricezione = link_.Ricezione();
     stato_.RicezioneInCorso = false;
     if (esito == ReadResult::BurstComplete) {
+        timer_.TmrScheduleX->setEnabled(false);
         timer_.TmrSendINFO->setEnabled(false);
         ZUB_TRACE(QStringLiteral(" >> PDQ : Fine Pacchetto"));
         Host_gest_x(ricezione.messaggio());
@@ -157,8 +158,8 @@ void SessioneX::Tcp1_Receive() {
     TrasportoLink& socket = link_.Socket();
     RicezioneZb& ricezione = link_.Ricezione();
     ZUB_TRACE(QStringLiteral(" >> TCP1_Receive : START "));
-    // Bytes alone do not reload the watchdog: only a reply of the session does (Host_gest_x).
-    timer_.TmrScheduleX->setEnabled(false);
+    // Bytes alone neither reload the watchdog (a reply of the session does, in
+    // Host_gest_x) nor stop a pending poll step (a whole burst does).
     stato_.RicezioneInCorso = true;
     ricezione.reset();
     const TempiTrasporto& tempi = socket.Tempi();
@@ -174,6 +175,7 @@ void SessioneX::Tcp1_Receive() {
 
     stato_.RicezioneInCorso = false;
     if (esito == ReadResult::BurstComplete) {
+        timer_.TmrScheduleX->setEnabled(false);
         timer_.TmrSendINFO->setEnabled(false);
         Host_gest_x(ricezione.messaggio());
         ricezione.clearMessage();

@@ -9,7 +9,6 @@
 
 #include "vista_prova.h"
 #include "zub/link/collegamento.h"
-#include "zub/link/pacchetto.h"
 #include "zub/link/trasporto_link.h"
 
 namespace {
@@ -78,7 +77,7 @@ TEST(Assestamento, ATrickleOfNoiseEndsLikeStableInputAndAFullTransportAtOnce) {
     };
     const Caso casi[] = {
         {"one byte a count", 1, 1 + 2 * 5 + 1},
-        {"less than the shortest frame", kLunghezzaMinimaPacchetto - 1, 1 + 2 * 5 + 1},
+        {"less than a byte a millisecond", 24, 1 + 2 * 5 + 1},
         {"more than the transport keeps", TrasportoLink::kLimiteLettura, 2},
     };
     for (const Caso& c : casi) {
@@ -99,15 +98,15 @@ TEST(Assestamento, InputThatNeverStopsGrowingIsTakenAfterTwentySeconds) {
     Collegamento link(vista);
     link.ImpostaAttesa([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
     int arrivati = 0;
-    // A frame more at every count, never as much as the transport keeps.
-    TrasportoFinto trasporto({0, 1000, 1000, 5, 5, 0, 0}, [&] { return arrivati += 100; });
+    // More than a byte a millisecond at every count, never as much as the transport keeps.
+    TrasportoFinto trasporto({0, 100, 100, 5, 5, 0, 0}, [&] { return arrivati += 150; });
     link.Stato().ContatoreConnessione = 3;
     QElapsedTimer t;
     t.start();
-    const int letti = link.Assestamento(trasporto, 0, 1000, 5);
+    const int letti = link.Assestamento(trasporto, 0, 100, 5);
     const qint64 trascorso = t.elapsed();
     EXPECT_GE(trascorso, 20000);
-    EXPECT_LT(trascorso, 20000 + 2 * 1000 + 500) << "at most one more round";
+    EXPECT_LT(trascorso, 20000 + 2 * 100 + 500) << "at most one more round";
     EXPECT_GT(letti, 0);
     EXPECT_EQ(link.Stato().ContatoreConnessione, 3);
 }
