@@ -19,6 +19,7 @@
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/stato_link.h"
 #include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
 #include "zub/maps/servizi_mappa_minimi.h"
@@ -74,14 +75,23 @@ struct Centrale {
     int settori;
 };
 
-// System replies the peer has sent since `letti`; reads only the log entries added since the last call.
-int RisposteSistema(const panel_peer::PanelPeer& peer, std::size_t& letti, int& n) {
-    for (const auto& e : peer.log(letti)) {
-        ++letti;
-        if (e.direction == panel_peer::Direction::ToPc && e.code == 0x80) ++n;
+// System replies the link has handled, from its own count (which starts again after 27),
+// looked at often enough to see every step: the bench adds no work to the link's thread.
+class ContaSistema {
+public:
+    explicit ContaSistema(const StatoLink& stato) : stato_(stato), ultimo_(stato.ContatoreRisposteSystem) {}
+    int operator()() {
+        const int ora = stato_.ContatoreRisposteSystem;
+        if (ora != ultimo_) n_ += ora > ultimo_ ? ora - ultimo_ : 1;
+        ultimo_ = ora;
+        return n_;
     }
-    return n;
-}
+
+private:
+    const StatoLink& stato_;
+    int ultimo_;
+    int n_ = 0;
+};
 
 // CPU ms per cycle, or a negative exit code.
 double Misura(const Centrale& c, int cicli, int divisore) {
@@ -114,16 +124,14 @@ double Misura(const Centrale& c, int cicli, int divisore) {
     link.ImpostaServiziMappa(&mappa);
     link.ImpostaServiziConsole(&console);
     if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });
-    std::size_t letti = 0;
-    int sistema = 0;
-    const auto risposte = [&] { return RisposteSistema(peer, letti, sistema); };
-    // Looks at the peer's log five times a second, so the bench itself costs next to nothing.
+    ContaSistema risposte(link.Stato());
+    // Looks once a second (a cycle lasts longer), so the bench itself costs next to nothing.
     const auto attendi = [&](const std::function<bool()>& fatto, int ms) {
         QElapsedTimer t;
         t.start();
         while (!fatto() && t.elapsed() < ms) {
             QEventLoop ciclo;
-            QTimer::singleShot(200, &ciclo, &QEventLoop::quit);
+            QTimer::singleShot(1000, &ciclo, &QEventLoop::quit);
             ciclo.exec();
         }
         return fatto();

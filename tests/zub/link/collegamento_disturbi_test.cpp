@@ -16,13 +16,23 @@ using panel_peer::FaultMode;
 
 namespace {
 
-// The program's resident memory in MB, from /proc/self/status.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// The memory the program holds, in MB: resident memory from /proc/self/status. Under the
+// address sanitizer freed blocks wait in its quarantine and stay resident, so there the
+// live heap counts instead.
 double MemoriaResidenteMB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
     QFile stato(QStringLiteral("/proc/self/status"));
     if (!stato.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& riga : stato.readAll().split('\n'))
         if (riga.startsWith("VmRSS:")) return riga.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
     return -1;
+#endif
 }
 
 // Off line, and nothing of the session left running.
