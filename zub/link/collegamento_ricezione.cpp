@@ -46,30 +46,23 @@ void Collegamento::ProgressoMemoria() {
     vista_.messaggi.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
 }
 
-// Waits until the input stops growing: LimiteStabile + 1 checks in a row that
-// find the count unchanged. Growth of less than a byte a millisecond counts as
-// none: a burst on its way comes faster, and a trickle of noise must not hold
-// the program. Once the transport holds all it keeps, waiting brings nothing.
+// Waits until the input stops growing: a quiet time of 2 x LimiteStabile + 1
+// steps in which it grew by less than a byte a millisecond (a burst on its way
+// comes faster; a trickle of noise must not hold the program). The quiet time
+// is waited in one go, as only the count at its end decides: a check at every
+// step woke the program for nothing. Once the transport holds all it keeps,
+// waiting brings nothing more.
 int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile) {
     QElapsedTimer trascorso;
     trascorso.start();
-    int lenbuffer1x = LenBuffer;
-    int CountBuffer = 0;
+    const int quiete = (2 * LimiteStabile + 1) * Sleep_Time;
     Attendi(trasporto.Tempi().primaAttesaAssestamento);
-    while (trascorso.elapsed() < kLimiteAssestamentoMs) {
-        Attendi(Sleep_Time);
+    LenBuffer = trasporto.InAttesa();
+    while (LenBuffer < TrasportoLink::kLimiteLettura && trascorso.elapsed() < kLimiteAssestamentoMs) {
+        const int lenbuffer1x = LenBuffer;
+        Attendi(quiete);
         LenBuffer = trasporto.InAttesa();
-        if (LenBuffer >= TrasportoLink::kLimiteLettura) break;
-        if (LenBuffer - lenbuffer1x < Sleep_Time) {
-            if (CountBuffer == LimiteStabile) break;
-            lenbuffer1x = trasporto.InAttesa();
-            Attendi(Sleep_Time);
-            ++CountBuffer;
-        } else {
-            Attendi(Sleep_Time);
-            lenbuffer1x = trasporto.InAttesa();
-            CountBuffer = 0;
-        }
+        if (LenBuffer - lenbuffer1x < quiete) break;
     }
     ZUB_TRACE(QStringLiteral(" >> %1 : LenBuffer = %2").arg(trasporto.NomeTraccia()).arg(LenBuffer));
     return LenBuffer;
