@@ -27,4 +27,9 @@ std::optional<Fault> FaultSet::take(FaultKind kind, CommandKind command) {
     return fault;
 }
 
+const Fault* FaultSet::peek(FaultKind kind) const {
+    auto it = slots_.find(key(kind, CommandKind::Bypass));
+    return it == slots_.end() ? nullptr : &it->second;
+}
+
 }  // namespace panel_peer

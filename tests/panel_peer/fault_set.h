@@ -15,6 +15,8 @@ public:
     bool active(FaultKind kind, CommandKind command = CommandKind::Bypass) const;
     // The fault, if on; a one-shot fault is used up by taking it.
     std::optional<Fault> take(FaultKind kind, CommandKind command = CommandKind::Bypass);
+    // The fault, if on, left in place.
+    const Fault* peek(FaultKind kind) const;
 
 private:
     static int key(FaultKind kind, CommandKind command);

@@ -215,10 +215,24 @@ std::string LineProtocol::fault(const std::vector<std::string>& w) {
         f = Fault::dropConnection();
     } else if (name == "blackhole") {
         f = Fault::blackhole(mode.value_or(FaultMode::On) != FaultMode::Off);
+    } else if (name == "noiseStream" || name == "flood") {
+        if (mode == FaultMode::Off) {
+            f = Fault::make(name == "flood" ? FaultKind::Flood : FaultKind::NoiseStream, FaultMode::Off);
+        } else {
+            if (args.size() != 2 || !Int(args[0], a) || !Int(args[1], b)) return kBadArguments;
+            f = name == "flood" ? Fault::flood(a, b) : Fault::noiseStream(a, b);
+        }
+    } else if (name == "lateReply") {
+        Bytes code;
+        if (args.size() != 2 || !HexRest({args[0]}, 0, code) || code.size() != 1 || !Int(args[1], a))
+            return kBadArguments;
+        f = Fault::lateReply(code[0], a);
     } else {
         return "error unknown fault " + name;
     }
-    if (mode && name != "silent" && name != "ignoreCommand" && name != "blackhole") f.mode = *mode;
+    if (mode && name != "silent" && name != "ignoreCommand" && name != "blackhole" && name != "noiseStream" &&
+        name != "flood")
+        f.mode = *mode;
     if (!peer_.inject(f)) return "error fault not applied";
     return kOk;
 }

@@ -207,8 +207,44 @@ void PeerEngine::onFrame(const RxFrame& frame) {
 
 void PeerEngine::answerX(const Bytes& request) {
     if (faults_.take(FaultKind::Silent)) return;
+    int delay = options_.timing.responseDelayMs;
+    if (const Fault* late = faults_.peek(FaultKind::LateReply); late && late->requestCode == request[3])
+        delay += faults_.take(FaultKind::LateReply)->periodMs;
     std::vector<Bytes> frames = panelX_.answer(request);
-    if (!frames.empty()) scheduleWrite(std::move(frames), options_.timing.responseDelayMs);
+    if (!frames.empty()) scheduleWrite(std::move(frames), delay);
+}
+
+// ---- noise stream and flood: bytes that belong to no frame, not logged
+
+namespace {
+constexpr std::uint8_t kNoiseByte = 0x00;  // never 0x36, so it never starts a frame
+constexpr std::size_t kFloodChunk = 65536;
+}  // namespace
+
+void PeerEngine::stopNoise() {
+    timers_.cancel(noiseTimer_);
+    noiseTimer_ = 0;
+    noiseLeft_ = 0;
+    state_.noiseRunning = false;
+}
+
+void PeerEngine::noiseTick() {
+    noiseTimer_ = 0;
+    if (link_->up() && link_->write(Bytes{kNoiseByte})) ++state_.noiseBytes;
+    if (--noiseLeft_ <= 0) return stopNoise();
+    noiseTimer_ = timers_.add(std::max(1, noise_.periodMs), [this] { noiseTick(); });
+}
+
+void PeerEngine::floodTick() {
+    noiseTimer_ = 0;
+    const std::size_t size = std::min(kFloodChunk, static_cast<std::size_t>(noiseLeft_));
+    if (link_->up() && link_->write(Bytes(size, kNoiseByte))) {
+        state_.noiseBytes += size;
+        noiseLeft_ -= static_cast<int>(size);
+    }
+    // A flood ends with its link, too: it never spins on a link that is gone.
+    if (noiseLeft_ <= 0 || Clock::now() >= floodEnd_ || !link_->up()) return stopNoise();
+    noiseTimer_ = timers_.add(0, [this] { floodTick(); });
 }
 
 // ---- classic
@@ -320,6 +356,20 @@ bool PeerEngine::inject(const Fault& fault) {
             return true;
         case FaultKind::Blackhole:
             return link_->setBlackhole(fault.mode != FaultMode::Off);
+        case FaultKind::NoiseStream:
+        case FaultKind::Flood:
+            stopNoise();
+            if (fault.mode == FaultMode::Off || fault.count <= 0) return true;
+            noise_ = fault;
+            noiseLeft_ = fault.count;
+            state_.noiseRunning = true;
+            if (fault.kind == FaultKind::Flood) {
+                floodEnd_ = Clock::now() + std::chrono::milliseconds(std::max(1, fault.periodMs));
+                noiseTimer_ = timers_.add(0, [this] { floodTick(); });
+            } else {
+                noiseTimer_ = timers_.add(std::max(1, fault.periodMs), [this] { noiseTick(); });
+            }
+            return true;
         default:
             break;
     }

@@ -49,6 +49,9 @@ private:
     void takeFrames(const std::vector<RxFrame>& frames);
     void onFrame(const RxFrame& frame);
     void answerX(const Bytes& request);
+    void noiseTick();
+    void floodTick();
+    void stopNoise();
     void answerClassic(const Bytes& answer);
     void classicSend(Bytes message);
     void armAnswerTimer(bool countMiss);
@@ -83,6 +86,10 @@ private:
     int classicTimer_ = 0;
     bool outstanding_ = false;  // classic: a message waits for its answer
     bool stalled_ = false;      // classic: silent held a message back
+    int noiseTimer_ = 0;        // the noise stream's or the flood's next write
+    Fault noise_;               // the noise stream or the flood under way
+    int noiseLeft_ = 0;         // its bytes still to go
+    TimerQueue::Clock::time_point floodEnd_{};
     Bytes lastMessage_;
 };
 

@@ -41,6 +41,9 @@ enum class FaultKind {
     TwoMessagesOneRead,
     DropConnection,
     Blackhole,
+    NoiseStream,
+    Flood,
+    LateReply,
 };
 
 // Once: used by the next reply it fits, then gone. On: stays until switched Off.
@@ -54,6 +57,9 @@ struct Fault {
         0;  // LoginResult: result 0..4; RefuseNext: classic d2; SplitBurst: gap ms; BadCrc: 0 high, 1 low
     std::uint8_t sessionByte = 0;  // LoginResult
     Bytes bytes;                   // Noise
+    int count = 0;                 // NoiseStream: bytes; Flood: bytes
+    int periodMs = 0;              // NoiseStream: between two bytes; Flood: longest run; LateReply: delay
+    std::uint8_t requestCode = 0;  // LateReply
 
     static Fault make(FaultKind kind, FaultMode mode = FaultMode::Once) {
         Fault f;
@@ -81,7 +87,9 @@ struct Fault {
         return f;
     }
     static Fault panelEndsSession() { return make(FaultKind::PanelEndsSession); }
-    static Fault wrongSession() { return make(FaultKind::WrongSession); }
+    static Fault wrongSession(FaultMode mode = FaultMode::Once) {
+        return make(FaultKind::WrongSession, mode);
+    }
     static Fault badCrc(bool lowByte) {
         Fault f = make(FaultKind::BadCrc);
         f.value = lowByte ? 1 : 0;
@@ -104,6 +112,28 @@ struct Fault {
     static Fault dropConnection() { return make(FaultKind::DropConnection); }
     static Fault blackhole(bool on) {
         return make(FaultKind::Blackhole, on ? FaultMode::On : FaultMode::Off);
+    }
+    // One byte that belongs to no frame every periodMs, count of them, then it stops.
+    static Fault noiseStream(int periodMs, int count) {
+        Fault f = make(FaultKind::NoiseStream, FaultMode::On);
+        f.periodMs = periodMs;
+        f.count = count;
+        return f;
+    }
+    // Bytes that belong to no frame as fast as the link takes them, until count bytes or
+    // periodMs have gone.
+    static Fault flood(int count, int periodMs) {
+        Fault f = make(FaultKind::Flood, FaultMode::On);
+        f.count = count;
+        f.periodMs = periodMs;
+        return f;
+    }
+    // The next reply to the X request with this code goes out delayMs later than usual.
+    static Fault lateReply(std::uint8_t requestCode, int delayMs) {
+        Fault f = make(FaultKind::LateReply);
+        f.requestCode = requestCode;
+        f.periodMs = delayMs;
+        return f;
     }
 };
 
@@ -171,7 +201,9 @@ struct PanelState {
 
     // Link
     bool linkUp = false;
-    int connections = 0;  // links that came up since start
+    int connections = 0;           // links that came up since start
+    std::uint64_t noiseBytes = 0;  // sent by the noise stream and the flood (not logged)
+    bool noiseRunning = false;     // the noise stream or the flood is still going
 
     PanelState() { sectorMode.fill(4); }
 };

@@ -95,6 +95,9 @@ TrasportoLink& Collegamento::Trasporto() {
 
 void Collegamento::AttesaTrasporto(int ms) { Trasporto().AttendiLettura(ms); }
 
-void Collegamento::ChiudiCollegamento() { Trasporto().Chiudi(); }
+void Collegamento::ChiudiCollegamento() {
+    timer_.tmrConn->setEnabled(false);
+    Trasporto().Chiudi();
+}
 
 QString Collegamento::MessaggioConSpazi(int n) { return u' ' + Msg(n) + u' '; }

@@ -100,9 +100,13 @@ public:
     void PassoLogout();
     // Waits until the input of trasporto stops growing; returns the last count.
     int Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile);
-    // The watchdog count back to its full time.
-    void RicaricaWatchdog() { stato_.ContatoreConnessione = kRicaricaConnessione; }
-    // Closes the active transport. Closing a closed link does nothing.
+    // The watchdog count back to its full time; the next silence gets its early restart again.
+    void RicaricaWatchdog() {
+        stato_.ContatoreConnessione = kRicaricaConnessione;
+        stato_.ScheduleXRiattivato = false;
+    }
+    // Closes the active transport and stops the watchdog, which has no link left to
+    // watch. Closing a closed link does nothing.
     void ChiudiCollegamento();
 
     // --- State ---

@@ -46,28 +46,23 @@ void Collegamento::ProgressoMemoria() {
     vista_.messaggi.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
 }
 
-// Waits until the input stops growing: LimiteStabile + 1 checks in a row that
-// find the count unchanged.
+// Waits until the input stops growing: a quiet time of 2 x LimiteStabile + 1
+// steps in which it grew by less than a byte a millisecond (a burst on its way
+// comes faster; a trickle of noise must not hold the program). The quiet time
+// is waited in one go, as only the count at its end decides: a check at every
+// step woke the program for nothing. Once the transport holds all it keeps,
+// waiting brings nothing more.
 int Collegamento::Assestamento(TrasportoLink& trasporto, int LenBuffer, int Sleep_Time, int LimiteStabile) {
     QElapsedTimer trascorso;
     trascorso.start();
-    int lenbuffer1x = LenBuffer;
-    int CountBuffer = 0;
+    const int quiete = (2 * LimiteStabile + 1) * Sleep_Time;
     Attendi(trasporto.Tempi().primaAttesaAssestamento);
-    while (trascorso.elapsed() < kLimiteAssestamentoMs) {
-        RicaricaWatchdog();
-        Attendi(Sleep_Time);
+    LenBuffer = trasporto.InAttesa();
+    while (LenBuffer < TrasportoLink::kLimiteLettura && trascorso.elapsed() < kLimiteAssestamentoMs) {
+        const int lenbuffer1x = LenBuffer;
+        Attendi(quiete);
         LenBuffer = trasporto.InAttesa();
-        if (LenBuffer == lenbuffer1x) {
-            if (CountBuffer == LimiteStabile) break;
-            lenbuffer1x = trasporto.InAttesa();
-            Attendi(Sleep_Time);
-            ++CountBuffer;
-        } else {
-            Attendi(Sleep_Time);
-            lenbuffer1x = trasporto.InAttesa();
-            CountBuffer = 0;
-        }
+        if (LenBuffer - lenbuffer1x < quiete) break;
     }
     ZUB_TRACE(QStringLiteral(" >> %1 : LenBuffer = %2").arg(trasporto.NomeTraccia()).arg(LenBuffer));
     return LenBuffer;
@@ -88,9 +83,7 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     Ingresso ingresso(ricezioneAttiva_, stato_.RicezioneInCorso);
     FamigliaProtocollo& famiglia = Famiglia();
 
-    timer_.TmrScheduleX->setEnabled(false);
-    RicaricaWatchdog();
-    stato_.ScheduleXRiattivato = false;
+    // A pending poll step stays: the family stops it once a whole burst has come.
     stato_.RicezioneInCorso = true;
     ProgressoMemoria();
     const TempiTrasporto& tempi = seriale_->Tempi();
@@ -102,16 +95,15 @@ void Collegamento::PDQ_Ricezione(int codiceEvento) {
     if (pdq_->inputCount() == 0) return;
     if (famiglia.PDQ_LetturaScartata()) return;
 
-    // The family waits for the rest of the burst (the watchdog is reloaded after it).
+    // The family waits for the rest of the burst. Bytes alone do not reload the
+    // watchdog: the family does, for a reply it accepts.
     const int LenBuffer = famiglia.PDQ_Assestamento(pdq_->inputCount(), Sleep_Time, LimiteStabile);
-    RicaricaWatchdog();
 
-    const QByteArray DataBuffer = pdq_->readInput();
+    const QByteArray DataBuffer = seriale_->Leggi();
     pdq_->discardInput();
     ricezione_.beginRead(LenBuffer);
     ricezione_.feed(DataBuffer.left(LenBuffer));
     famiglia.PDQ_Messaggio(ricezione_.endRead());
-    RicaricaWatchdog();
 }
 
 void Collegamento::Tcp1_Receive() {

@@ -1,11 +1,19 @@
 #include "zub/link/ricezione_zb.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "zub/link/crc.h"
 #include "zub/link/pacchetto.h"
 
 namespace {
 // A read this short holds nothing but an end frame.
 constexpr int kLetturaSoloFine = 10;
+
+// LenBuffer of a read of n bytes; only its comparison with kLetturaSoloFine counts.
+int LunghezzaLettura(std::size_t n) {
+    return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
+}
 }  // namespace
 
 RicezioneZb::RicezioneZb(int tipoLink) : tipoLink_(tipoLink) {}
@@ -28,7 +36,7 @@ void RicezioneZb::beginRead(int LenBuffer) {
 }
 
 int RicezioneZb::feed(std::span<const uint8_t> bytes) {
-    int esaminati = 0;
+    std::size_t esaminati = 0;
     for (uint8_t b : bytes) {
         if (stopped_) break;
         if (tipoLink_ == Protocollo_X)
@@ -37,7 +45,7 @@ int RicezioneZb::feed(std::span<const uint8_t> bytes) {
             byteClassico(b);
         ++esaminati;
     }
-    return esaminati;
+    return LunghezzaLettura(esaminati);
 }
 
 int RicezioneZb::feed(const QByteArray& bytes) {
@@ -59,15 +67,14 @@ ReadResult RicezioneZb::endRead() {
 }
 
 ReadResult RicezioneZb::read(std::span<const uint8_t> bytes) {
-    beginRead(static_cast<int>(bytes.size()));
+    beginRead(LunghezzaLettura(bytes.size()));
     feed(bytes);
     return endRead();
 }
 
 ReadResult RicezioneZb::read(const QByteArray& bytes) {
-    beginRead(static_cast<int>(bytes.size()));
-    feed(bytes);
-    return endRead();
+    return read(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())));
 }
 
 void RicezioneZb::clearMessage() {

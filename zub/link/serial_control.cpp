@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
-#include <climits>
 
 #include "zub/frame/impostazioni_zub.h"
 
@@ -87,6 +86,7 @@ EsitoOperazione SerialControl::open() {
 
 void SerialControl::close() {
     if (port_.isOpen()) port_.close();
+    input_.Svuota();
     port_.clearError();
 }
 
@@ -101,22 +101,23 @@ void SerialControl::pullPending() {
     Hold hold(*this);
     port_.waitForReadyRead(0);
     port_.clearError();
+    input_.Preleva(port_);
 }
 
 int SerialControl::inputCount() {
     pullPending();
     if (!port_.isOpen()) return 0;
-    const qint64 n = port_.bytesAvailable();
-    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    return input_.Disponibili();
 }
 
 QByteArray SerialControl::readInput() {
     pullPending();
     if (!port_.isOpen()) return {};
-    return port_.readAll();
+    return input_.Prendi();
 }
 
 void SerialControl::discardInput() {
+    input_.Svuota();
     if (!port_.isOpen()) return;
     port_.clear(QSerialPort::Input);
     port_.clearError();
@@ -145,7 +146,9 @@ void SerialControl::waitReading(int ms) {
             QThread::msleep(static_cast<unsigned long>(left));
             break;
         }
-        if (!port_.waitForReadyRead(left)) {
+        const bool letti = port_.waitForReadyRead(left);
+        input_.Preleva(port_);
+        if (!letti) {
             const bool timedOut =
                 port_.error() == QSerialPort::TimeoutError || port_.error() == QSerialPort::NoError;
             port_.clearError();
@@ -159,12 +162,13 @@ void SerialControl::waitReading(int ms) {
 }
 
 void SerialControl::onReadyRead() {
+    input_.Preleva(port_);
     if (holdDepth_ > 0) return;
     raiseIfWaiting();
 }
 
 void SerialControl::queueCheck() {
-    if (checkQueued_ || holdDepth_ > 0 || !port_.isOpen() || port_.bytesAvailable() == 0) return;
+    if (checkQueued_ || holdDepth_ > 0 || !port_.isOpen() || input_.Disponibili() == 0) return;
     checkQueued_ = true;
     QMetaObject::invokeMethod(
         this,
@@ -176,6 +180,6 @@ void SerialControl::queueCheck() {
 }
 
 void SerialControl::raiseIfWaiting() {
-    if (threshold_ > 0 && port_.isOpen() && port_.bytesAvailable() >= threshold_)
+    if (threshold_ > 0 && port_.isOpen() && input_.Disponibili() >= threshold_)
         emit commEvent(kEventoRicezione);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "zub/link/esito_operazione.h"
+#include "zub/link/ingresso_limitato.h"
 #include "zub/link/serial_settings.h"
 
 // The program's serial port. Port number n is the device named by zub.ini
@@ -46,9 +47,12 @@ public:
     // Data terminal ready. A pseudo-terminal has no modem lines; the failure is ignored.
     void setDtr(bool on);
 
-    // Bytes waiting, including what the device holds but the port has not read yet.
+    // Bytes waiting, including what the device holds but the port has not read yet;
+    // at most kLimiteIngresso, the rest is discarded as it arrives.
     int inputCount();
     QByteArray readInput();
+    // Bytes discarded beyond kLimiteIngresso since the last call.
+    qint64 takeDiscarded() { return input_.PrendiScartati(); }
     void discardInput();
     void discardOutput();
     // Queues the bytes and flushes them to the device; false when not all were taken.
@@ -69,6 +73,7 @@ private:
     void raiseIfWaiting();
 
     QSerialPort port_;
+    IngressoLimitato input_;
     int portNumber_ = 1;
     QString settingsText_ = QStringLiteral("57600,N,8,1");
     SerialSettings settings_;

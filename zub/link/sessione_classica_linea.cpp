@@ -43,6 +43,8 @@ void SessioneClassica::PDQ_Messaggio(ReadResult esito) {
         inGestione_ = true;
         host_gest(m, lun);
         inGestione_ = false;
+        // A checked message is the panel's sign of life; bytes alone are not.
+        link_.RicaricaWatchdog();
     }
     rx.clearMessage();
     link_.PDQ().setReceiveThreshold(1);

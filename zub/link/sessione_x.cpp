@@ -88,9 +88,13 @@ void SessioneX::LoginVuoto() {
 }
 
 void SessioneX::RispostaLogin(const MessaggioRx& m) {
+    // A result that nothing waits for is a late reply: it must not bring a session back.
+    const int esito = m(10);
+    if ((esito == 0 || esito == 3 || esito == 4) && !stato_.AttesaLOGIN) return;
+    if (esito == 2 && !stato_.AttesaLOGIN && stato_.Dlogin != OKTAR_SET) return;
     timer_.TmrLogin->setEnabled(false);
     const ImpostazioniLink& cliente = link_.Impostazioni();
-    switch (m(10)) {
+    switch (esito) {
         case 0:
             stato_.AggiornamentoImmagine = false;
             stato_.AttesaLOGIN = false;
@@ -115,6 +119,10 @@ void SessioneX::RispostaLogin(const MessaggioRx& m) {
             link_.Mappa().SequenzaAutomatica(cliente.TempoSeqAuto);
             casella_.comandoTP = TP_ASK_SYSVERSION;
             timer_.tmrCMD->setEnabled(true);
+            // Logged in means watched: a version reply that never comes ends the session too.
+            stato_.AttesaSYSVERSION = true;
+            stato_.ContatoreConnessione = kAvvioConnessione;
+            timer_.tmrConn->setEnabled(true);
             stato_.Aggiorna_Mappa = true;
             break;
         case 1:
@@ -180,8 +188,8 @@ void SessioneX::Host_gest_x(MessaggioRx& m) {
                   Bytes_Esadecimali(std::span<const uint8_t>(m.inmsg).subspan(1, std::size_t(m.lun_rx))));
 
     if (m.lun_rx == 0) {
+        // An end frame alone carries no checked session: it does not reload the watchdog.
         if (!stato_.AttesaLOGIN) {
-            link_.RicaricaWatchdog();
             link_.Ricezione().reset();
             m.lun_rx = 0;
             RiavviaPollX(250);
@@ -189,10 +197,11 @@ void SessioneX::Host_gest_x(MessaggioRx& m) {
         }
         LoginVuoto();
     } else {
-        link_.RicaricaWatchdog();
         // Without its header (code and session) a reply is handled as one of no known code.
         const uint8_t codice = Contiene(m, 5) ? m(4) : 0;
         const bool sessione = m(5) == stato_.NumeroSessione;
+        // Only a checked reply of the session in force shows that the panel is there.
+        if (Contiene(m, 5) && sessione) link_.RicaricaWatchdog();
         ContestoParserX ctx{link_.Tabelle(),          stato_.Aggiorna_Mappa,
                             stato_.AttivaClearScreen, stato_.EseguitoComandoManuale,
                             casella_.comandoTPX,      stato_.ArrivataRispostaComandoManuale};
@@ -203,9 +212,11 @@ void SessioneX::Host_gest_x(MessaggioRx& m) {
                 RispostaLogin(m);
                 break;
             case AGE_SYSVERSION:
+                if (!stato_.AttesaSYSVERSION) break;
+                stato_.AttesaSYSVERSION = false;
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSVERSION "));
                 if (sessione) X_elabora_SysVersion(m, link_.Versione());
-                stato_.ContatoreConnessione = 50;
+                stato_.ContatoreConnessione = kAvvioConnessione;
                 timer_.tmrConn->setEnabled(true);
                 stato_.InizioSchedulazioneASK = true;
                 RiavviaPollX(0);

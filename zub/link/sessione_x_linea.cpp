@@ -67,6 +67,12 @@ void SessioneX::AvviaSessione() {
 void SessioneX::OffLine() {
     const ImpostazioniLink& m = link_.Impostazioni();
     timer_.TmrScheduleX->setEnabled(false);
+    // Nothing of the login waits any more: a late reply finds no one to log in.
+    stato_.AttesaLOGIN = false;
+    stato_.LoginInviato = false;
+    stato_.AttesaSYSVERSION = false;
+    timer_.TmrSendINFO->setEnabled(false);
+    timer_.TmrLogin->setEnabled(false);
     link_.Tabelle().Azzera_Stati_OffLine_X(m.NumZone, m.NumUscite, m.SettoriAbilitati);
     vista_.pannelli.PannelliOffLineX(m.SettoriAbilitati);
     link_.Sistema().Azzera_Periferiche_OffLine();
@@ -125,6 +131,7 @@ void SessioneX::PDQ_Messaggio(ReadResult esito) {
     RicezioneZb& ricezione = link_.Ricezione();
     stato_.RicezioneInCorso = false;
     if (esito == ReadResult::BurstComplete) {
+        timer_.TmrScheduleX->setEnabled(false);
         timer_.TmrSendINFO->setEnabled(false);
         ZUB_TRACE(QStringLiteral(" >> PDQ : Fine Pacchetto"));
         Host_gest_x(ricezione.messaggio());
@@ -140,9 +147,10 @@ void SessioneX::PDQ_Messaggio(ReadResult esito) {
         ricezione.reset();
         RiavviaPollX(250);
     } else {
+        // Bytes that held no burst: the poll goes on, a little later, as after a dropped one.
         ZUB_TRACE(
             QStringLiteral(">> PDQ : RICEZIONE ANOMALA ; Scartato il pacchetto e riattivato TmrScheduleX "));
-        RiavviaPollX(0);
+        RiavviaPollX(250);
     }
 }
 
@@ -150,9 +158,8 @@ void SessioneX::Tcp1_Receive() {
     TrasportoLink& socket = link_.Socket();
     RicezioneZb& ricezione = link_.Ricezione();
     ZUB_TRACE(QStringLiteral(" >> TCP1_Receive : START "));
-    link_.RicaricaWatchdog();
-    timer_.TmrScheduleX->setEnabled(false);
-    stato_.ScheduleXRiattivato = false;
+    // Bytes alone neither reload the watchdog (a reply of the session does, in
+    // Host_gest_x) nor stop a pending poll step (a whole burst does).
     stato_.RicezioneInCorso = true;
     ricezione.reset();
     const TempiTrasporto& tempi = socket.Tempi();
@@ -163,18 +170,16 @@ void SessioneX::Tcp1_Receive() {
 
     link_.Assestamento(socket, socket.InAttesa(), Sleep_Time, LimiteStabile);
     const QByteArray DataBuffer = socket.Leggi();
-    link_.RicaricaWatchdog();
     // Everything that arrived is taken: nothing read may be lost between the last count and the read.
     const ReadResult esito = ricezione.read(DataBuffer);
 
     stato_.RicezioneInCorso = false;
     if (esito == ReadResult::BurstComplete) {
+        timer_.TmrScheduleX->setEnabled(false);
         timer_.TmrSendINFO->setEnabled(false);
-        link_.RicaricaWatchdog();
         Host_gest_x(ricezione.messaggio());
         ricezione.clearMessage();
     } else {
-        link_.RicaricaWatchdog();
         ZUB_TRACE(
             QStringLiteral(" >> TCP1_Receive : ATTENZIONE - RICEZIONE ANOMALA ; Scartato il pacchetto perchè "
                            "NON COMPLETO ."));

@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "zub/frame/impostazioni_zub.h"
@@ -67,6 +66,7 @@ SocketControl::~SocketControl() = default;
 
 SocketControl::Result SocketControl::connectTo(const QString& host, qint64 port) {
     if (socket_.state() != QAbstractSocket::UnconnectedState) socket_.abort();
+    input_.Svuota();
     // Checked here: a port that does not fit 16 bits must not wrap to another one.
     if (port < 1 || port > 65535) return {false, 10049, SystemText(EADDRNOTAVAIL)};
 
@@ -118,25 +118,29 @@ void SocketControl::pullPending() {
     if (socket_.state() != QAbstractSocket::ConnectedState) return;
     Hold hold(*this);
     socket_.waitForReadyRead(0);
+    input_.Preleva(socket_);
 }
 
 int SocketControl::bytesAvailable() {
     pullPending();
-    const qint64 n = socket_.bytesAvailable();
-    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    return input_.Disponibili();
 }
 
 int SocketControl::receive(QByteArray& buffer) {
     pullPending();
-    buffer = socket_.readAll();
+    buffer = input_.Prendi();
     return static_cast<int>(buffer.size());
 }
 
 void SocketControl::close() {
     if (socket_.state() != QAbstractSocket::UnconnectedState) socket_.disconnectFromHost();
+    input_.Svuota();
 }
 
-void SocketControl::abort() { socket_.abort(); }
+void SocketControl::abort() {
+    socket_.abort();
+    input_.Svuota();
+}
 
 void SocketControl::waitReading(int ms) {
     QDeadlineTimer deadline(ms > 0 ? ms : 0);
@@ -149,12 +153,14 @@ void SocketControl::waitReading(int ms) {
         }
         // Returns early with new data; a closed connection ends in the branch above.
         socket_.waitForReadyRead(left);
+        input_.Preleva(socket_);
     }
 }
 
 void SocketControl::onReadyRead() {
+    input_.Preleva(socket_);
     if (holdDepth_ > 0) return;
-    if (socket_.bytesAvailable() > 0) emit dataReceived();
+    if (input_.Disponibili() > 0) emit dataReceived();
 }
 
 void SocketControl::onError(QAbstractSocket::SocketError error) {
@@ -170,13 +176,13 @@ void SocketControl::onError(QAbstractSocket::SocketError error) {
 }
 
 void SocketControl::queueCheck() {
-    if (checkQueued_ || holdDepth_ > 0 || socket_.bytesAvailable() == 0) return;
+    if (checkQueued_ || holdDepth_ > 0 || input_.Disponibili() == 0) return;
     checkQueued_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             checkQueued_ = false;
-            if (holdDepth_ == 0 && socket_.bytesAvailable() > 0) emit dataReceived();
+            if (holdDepth_ == 0 && input_.Disponibili() > 0) emit dataReceived();
         },
         Qt::QueuedConnection);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTcpSocket>
 
+#include "zub/link/ingresso_limitato.h"
+
 // The program's TCP connection to the panel's IP module.
 //
 // Failures carry socket error numbers: 10060 a connect that timed out, 10061 a
@@ -42,10 +44,13 @@ public:
 
     // Queues the bytes and flushes them to the system; false when not connected.
     bool send(const QByteArray& bytes);
-    // Bytes received, including what the system holds but the socket has not read yet.
+    // Bytes received, including what the system holds but the socket has not read yet;
+    // at most kLimiteIngresso, the rest is discarded as it arrives.
     int bytesAvailable();
     // All bytes available; returns their number.
     int receive(QByteArray& buffer);
+    // Bytes discarded beyond kLimiteIngresso since the last call.
+    qint64 takeDiscarded() { return input_.PrendiScartati(); }
     void close();
     void abort();
 
@@ -64,6 +69,7 @@ private:
     void queueCheck();
 
     QTcpSocket socket_;
+    IngressoLimitato input_;
     int receiveBufferSize_ = 0;
     bool connecting_ = false;
     int holdDepth_ = 0;

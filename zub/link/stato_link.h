@@ -8,8 +8,10 @@
 inline constexpr uint8_t OKTAR_RST = 0;
 inline constexpr uint8_t OKTAR_SET = 1;
 
-// The watchdog's full time in tmrConn ticks, reloaded by every sign of the panel.
+// The watchdog's full time in tmrConn ticks, reloaded by every reply of the session.
 inline constexpr int kRicaricaConnessione = 35;
+// The same when the session starts, before its first poll cycle.
+inline constexpr int kAvvioConnessione = 50;
 
 // The link's state that the session, the transmitter, the receive handlers,
 // the watchdog and the other subsystems share. All of it lives on the
@@ -20,7 +22,8 @@ struct StatoLink {
     uint8_t NumeroSessione = 0;
     bool AttesaLOGIN = false;  // logging in, not yet accepted
     bool LoginInviato = false;
-    int ContatoreSendInfo = 0;  // TP_CMD_INFO repeats left
+    bool AttesaSYSVERSION = false;  // logged in, the version reply not yet handled
+    int ContatoreSendInfo = 0;      // TP_CMD_INFO repeats left
     bool Premuto_ONLINE = false;
     bool Premuto_OFFLINE = false;
 

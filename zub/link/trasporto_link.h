@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "zub/link/ingresso_limitato.h"
 #include "zub/link/tempi_trasporto.h"
 
 // The serial port or the socket as the link sees it once connected.
@@ -12,12 +13,15 @@ class TrasportoLink : public QObject {
 public:
     using QObject::QObject;
 
+    // The most bytes that wait at one time; more are discarded as they arrive.
+    static constexpr int kLimiteLettura = kLimiteIngresso;
+
     virtual bool Aperto() const = 0;
     // Closing a closed transport does nothing.
     virtual void Chiudi() = 0;
     // Bytes waiting, including what the system holds but has not handed over yet.
     virtual int InAttesa() = 0;
-    // Every byte waiting.
+    // Every byte waiting; the bytes discarded since the last read are traced once.
     virtual QByteArray Leggi() = 0;
     // Writes and flushes; false when not all were taken.
     virtual bool Scrivi(const QByteArray& bytes) = 0;

@@ -22,7 +22,11 @@ void TrasportoSeriale::Chiudi() {
 
 int TrasportoSeriale::InAttesa() { return porta_.inputCount(); }
 
-QByteArray TrasportoSeriale::Leggi() { return porta_.readInput(); }
+QByteArray TrasportoSeriale::Leggi() {
+    QByteArray dati = porta_.readInput();
+    TracciaScartati(NomeTraccia(), porta_.takeDiscarded());
+    return dati;
+}
 
 bool TrasportoSeriale::Scrivi(const QByteArray& bytes) {
     porta_.discardOutput();

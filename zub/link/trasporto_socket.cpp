@@ -20,6 +20,7 @@ int TrasportoSocket::InAttesa() { return socket_.bytesAvailable(); }
 QByteArray TrasportoSocket::Leggi() {
     QByteArray dati;
     socket_.receive(dati);
+    TracciaScartati(NomeTraccia(), socket_.takeDiscarded());
     return dati;
 }
 

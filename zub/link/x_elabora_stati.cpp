@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "zub/frame/bit_helpers.h"
 #include "zub/frame/run_state.h"
 #include "zub/link/codici_protocollo.h"
 
@@ -110,21 +109,22 @@ void X_elabora_zone(const MessaggioRx& msg, ContestoParserX& ctx) {
     constexpr const char* kNome = "X_elabora_zone";
     ZUB_TRACE(QStringLiteral(" >> X_elabora_zone : attivo "));
     StatoTabelle& t = ctx.tabelle;
+    const bool traccia = Zub().DebugAttivo;  // once per reply, not once per bit
     PerOgniRecord(msg, 3, [&](int p) {
         const int z = Numero16(msg, p);
         if (!ZonaValida(z)) return;
         const uint8_t s = msg(p + 2);
         for (int b = 0; b < 7; ++b) {
-            const bool acceso = Bit_Test(s, static_cast<uint8_t>(b));
+            const bool acceso = ((s >> b) & 1) != 0;
             (t.*kBitZona[b].tabella)[z] = acceso ? 1 : 0;
-            if (acceso) TracciaBit(kNome, b, kBitZona[b].nome, z);
+            if (acceso && traccia) TracciaBit(kNome, b, kBitZona[b].nome, z);
         }
-        const bool allarme = Bit_Test(s, 7);
-        if (allarme) TracciaBit(kNome, 7, "stato_allarme_zone", z);
+        const bool allarme = (s & 0x80) != 0;
+        if (allarme && traccia) TracciaBit(kNome, 7, "stato_allarme_zone", z);
         AllarmeZona(t, ctx, z, allarme);
         for (int b : kOrdineConfronto) {
             if ((t.*kBitZona[b].tabella)[z] == (t.*kBitZona[b].prec)[z]) continue;
-            TracciaDifferenza(kNome, kBitZona[b].nome, z);
+            if (traccia) TracciaDifferenza(kNome, kBitZona[b].nome, z);
             ctx.Aggiorna_Mappa = true;
             if (b == 3) ctx.AttivaClearScreen = true;
             if (b == 2) ctx.Conferma(TP_CMD_ESCLS);
@@ -136,18 +136,19 @@ void X_elabora_zone_add(const MessaggioRx& msg, ContestoParserX& ctx) {
     constexpr const char* kNome = "X_elabora_zone_add";
     ZUB_TRACE(QStringLiteral(" >> X_elabora_zone_add : attivo "));
     StatoTabelle& t = ctx.tabelle;
+    const bool traccia = Zub().DebugAttivo;  // once per reply, not once per bit
     PerOgniRecord(msg, 3, [&](int p) {
         const int z = Numero16(msg, p);
         if (!ZonaValida(z)) return;
         const uint8_t s = msg(p + 2);
         for (int b = 0; b < 3; ++b) {
-            const bool acceso = Bit_Test(s, static_cast<uint8_t>(b));
+            const bool acceso = ((s >> b) & 1) != 0;
             (t.*kBitZonaAdd[b].tabella)[z] = acceso ? 1 : 0;
-            if (acceso) TracciaBit(kNome, b, kBitZonaAdd[b].nome, z);
+            if (acceso && traccia) TracciaBit(kNome, b, kBitZonaAdd[b].nome, z);
         }
         for (const auto& bit : kBitZonaAdd) {
             if ((t.*bit.tabella)[z] == (t.*bit.prec)[z]) continue;
-            TracciaDifferenza(kNome, bit.nome, z);
+            if (traccia) TracciaDifferenza(kNome, bit.nome, z);
             ctx.Aggiorna_Mappa = true;
         }
     });

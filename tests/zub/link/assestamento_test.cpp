@@ -1,5 +1,5 @@
 // The settle loop on a transport whose input is scripted: it ends after the
-// transport's number of unchanged counts, and never later than its bound.
+// transport's quiet time, and never later than its bounds.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -33,17 +33,16 @@ private:
     std::function<int()> conteggio_;
 };
 
-TEST(Assestamento, StableInputEndsAfterTheTransportsCountOfUnchangedChecks) {
+TEST(Assestamento, StableInputEndsAfterTheTransportsQuietTime) {
     struct Caso {
         const char* nome;
         bool socket;
         bool memoria;
         std::vector<int> attese;
     };
+    // The first wait, then the quiet time of 2 x stabili + 1 steps.
     const auto attese = [](int prima, int passo, int stabili) {
-        std::vector<int> v{prima};
-        v.insert(v.end(), 2 * stabili + 1, passo);
-        return v;
+        return std::vector<int>{prima, (2 * stabili + 1) * passo};
     };
     const Caso casi[] = {
         {"serial", false, false, attese(50, 20, 5)},
@@ -65,7 +64,31 @@ TEST(Assestamento, StableInputEndsAfterTheTransportsCountOfUnchangedChecks) {
         link.Stato().ContatoreConnessione = 3;
         EXPECT_EQ(link.Assestamento(trasporto, 40, passo, stabili), 40);
         EXPECT_EQ(fatte, c.attese);
-        EXPECT_EQ(link.Stato().ContatoreConnessione, kRicaricaConnessione);
+        EXPECT_EQ(link.Stato().ContatoreConnessione, 3) << "waiting for bytes is no sign of the panel";
+    }
+}
+
+TEST(Assestamento, ATrickleOfNoiseEndsLikeStableInputAndAFullTransportAtOnce) {
+    struct Caso {
+        const char* nome;
+        int crescita;  // bytes more at every count
+        std::size_t attese;
+    };
+    const Caso casi[] = {
+        {"one byte a count", 1, 2},
+        {"less than a byte a millisecond", (2 * 5 + 1) * 25 - 1, 2},
+        {"more than the transport keeps", TrasportoLink::kLimiteLettura, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        VistaProva vista;
+        Collegamento link(vista);
+        std::vector<int> fatte;
+        link.ImpostaAttesa([&](int ms) { fatte.push_back(ms); });
+        int arrivati = 0;
+        TrasportoFinto trasporto(link.Socket().Tempi(), [&] { return arrivati += c.crescita; });
+        link.Assestamento(trasporto, 0, 25, 5);
+        EXPECT_EQ(fatte.size(), c.attese);
     }
 }
 
@@ -74,16 +97,17 @@ TEST(Assestamento, InputThatNeverStopsGrowingIsTakenAfterTwentySeconds) {
     Collegamento link(vista);
     link.ImpostaAttesa([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
     int arrivati = 0;
-    TrasportoFinto trasporto({0, 1000, 1000, 5, 5, 0, 0}, [&] { return ++arrivati; });
+    // More than a byte a millisecond at every count, never as much as the transport keeps.
+    TrasportoFinto trasporto({0, 100, 100, 5, 5, 0, 0}, [&] { return arrivati += 1500; });
     link.Stato().ContatoreConnessione = 3;
     QElapsedTimer t;
     t.start();
-    const int letti = link.Assestamento(trasporto, 0, 1000, 5);
+    const int letti = link.Assestamento(trasporto, 0, 100, 5);
     const qint64 trascorso = t.elapsed();
     EXPECT_GE(trascorso, 20000);
-    EXPECT_LT(trascorso, 20000 + 2 * 1000 + 500) << "at most one more round";
+    EXPECT_LT(trascorso, 20000 + (2 * 5 + 1) * 100 + 500) << "at most one more quiet time";
     EXPECT_GT(letti, 0);
-    EXPECT_EQ(link.Stato().ContatoreConnessione, kRicaricaConnessione);
+    EXPECT_EQ(link.Stato().ContatoreConnessione, 3);
 }
 
 }  // namespace

@@ -160,9 +160,15 @@ public:
         Procedi([] { return false; }, ms, passo);
     }
 
+    // Logged in and the version reply handled: the poll has started.
     bool OnLine() {
         link->SSCommand_Click(0);
-        return Procedi([this] { return stato().Dlogin == OKTAR_SET && timer().tmrConn->isEnabled(); }, 20000);
+        return Procedi(
+            [this] {
+                return stato().Dlogin == OKTAR_SET && !stato().AttesaSYSVERSION &&
+                       timer().tmrConn->isEnabled();
+            },
+            20000);
     }
     // Polling has gone round a whole cycle n times more.
     bool Cicli(int n) {
