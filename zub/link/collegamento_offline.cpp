@@ -22,6 +22,13 @@ void Collegamento::PremutoTastoOFFLine() {
     stato_.AttivaSchedulazioneASK = false;
     Famiglia().FermaSchedulazione();
     timer_.tmrConn->setEnabled(false);
+    // A command still waiting ends with the session: its time-out must not fail the next session's.
+    timer_.TmrNONEseguitoComandoManuale->setEnabled(false);
+    stato_.EseguitoComandoManuale = false;
+    stato_.ArrivataRispostaComandoManuale = false;
+    stato_.ComandoNonEseguito = false;
+    stato_.RispostaNegativa = false;
+    stato_.AttesaRispostaComandoManuale = 0;
     stato_.Premuto_OFFLINE = true;
     casella_.comandoTP = TP_CMD_LOGOUT;
     if (Famiglia().InviaLogout()) timer_.tmrCMD->setEnabled(true);

@@ -124,6 +124,23 @@ TEST(CollegamentoComandi, AnUndoneCommandEndsWithMessage128AfterItsTimeOut) {
     ASSERT_TRUE(b.Cicli(1));
 }
 
+// Going off line ends a command still waiting, with its time-out.
+TEST(CollegamentoComandi, GoingOffLineEndsAWaitingCommandAndItsTimeOut) {
+    Banco b;
+    ASSERT_TRUE(b.AvviaTcp({}, DueSettori()));
+    ASSERT_TRUE(b.OnLine());
+    ASSERT_TRUE(b.peer.inject(Fault::ignoreCommand(CommandKind::Bypass)));
+    b.link->RichiediComando(TP_CMD_ESCLS, 4, 0, Collegamento::kAttesaEsclusioneUscita);
+    b.Trascorri(1000);
+    ASSERT_TRUE(b.timer().TmrNONEseguitoComandoManuale->isEnabled());
+    b.link->PremutoTastoOFFLine();
+    EXPECT_FALSE(b.timer().TmrNONEseguitoComandoManuale->isEnabled());
+    EXPECT_FALSE(b.link->Stato().EseguitoComandoManuale);
+    b.Trascorri(Collegamento::kAttesaEsclusioneUscita + 1000, 250);
+    EXPECT_FALSE(b.link->Stato().ComandoNonEseguito);
+    EXPECT_FALSE(b.vista.righe.contains(QStringLiteral(" M128")));
+}
+
 TEST(CollegamentoComandi, ASilentPanelDropsTheCommandAt17sWithoutAMessageOrALaterFailure) {
     Banco b;
     ASSERT_TRUE(b.AvviaTcp({}, DueSettori()));
