@@ -16,6 +16,7 @@
 #include <string>
 
 #include "panel_peer/panel_peer.h"
+#include "vista_muta.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
 #include "zub/link/collegamento.h"
@@ -25,42 +26,6 @@
 #include "zub/maps/servizi_mappa_minimi.h"
 
 namespace {
-
-class VistaMuta : public VistaBarraComandi,
-                  public VistaRigaMessaggi,
-                  public VistaRigaConsole,
-                  public VistaPannelliStato,
-                  public VistaFinestra {
-public:
-    void InfoOffLineClassica() override {}
-    void AbilitaSSCommand(int, bool) override {}
-    bool SSCommandAbilitato(int) const override { return true; }
-    void ColoreFacciaSSCommand0() override {}
-    void FuocoSSCommand(int) override {}
-    void FuocoFinestra() override {}
-    QString TestoMessaggio() const override { return riga; }
-    void ImpostaTestoMessaggio(const QString& t) override { riga = t; }
-    void VisibileImgVisMess(bool) override {}
-    void VisibileImgAttesa(bool) override {}
-    void VisibileImgInfo(bool) override {}
-    void AbilitaTmrVisMes(bool) override {}
-    void PuntatoreNormale() override {}
-    void Messaggio(IconaMessaggio, const QString&, const QString&) override {}
-    void ConsoleOnLine(bool) override {}
-    void ConsoleOffLine() override {}
-    void VisibiliComandiX(bool) override {}
-    void AbilitaComandiX() override {}
-    void MemoriaLetta() override {}
-    void AbilitaCmdMEM() override {}
-    void PannelliOnLineX() override {}
-    void PannelliOffLineX(std::span<const uint8_t>) override {}
-    void ChiudiReportInfo(bool) override {}
-    void AzzeraPosizionamento() override {}
-    bool FinestraNonNormale() const override { return false; }
-    void ImpostaControlloManagerSospeso(bool) override {}
-    void StatoManagerOffLine() override {}
-    QString riga;
-};
 
 double CpuThreadMs() {
     timespec t{};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/prompt.h"
+#include "vista_muta.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/casella_richieste.h"
@@ -24,14 +25,8 @@
 #include "zub/link/vista_link.h"
 
 // The window as the classic session leaves it.
-class VistaRegistrata : public VistaBarraComandi,
-                        public VistaRigaMessaggi,
-                        public VistaRigaConsole,
-                        public VistaPannelliStato,
-                        public VistaFinestra {
+class VistaRegistrata : public VistaMuta {
 public:
-    operator VistaLink() { return {*this, *this, *this, *this, *this}; }
-
     void AbilitaSSCommand(int i, bool on) override {
         if (i == 0) onLine = on;
         if (i == 4) {
@@ -40,9 +35,6 @@ public:
         }
     }
     bool SSCommandAbilitato(int i) const override { return i == 0 ? onLine : i == 4 ? offLine : false; }
-    void ColoreFacciaSSCommand0() override {}
-    void FuocoSSCommand(int) override {}
-    void FuocoFinestra() override {}
     QString TestoMessaggio() const override { return riga_; }
     void ImpostaTestoMessaggio(const QString& t) override {
         riga_ = t;
@@ -52,24 +44,7 @@ public:
     void VisibileImgAttesa(bool v) override {
         if (!v) ++fineAttesa;
     }
-    void VisibileImgInfo(bool) override {}
-    void AbilitaTmrVisMes(bool) override {}
-    void PuntatoreNormale() override {}
-    void Messaggio(IconaMessaggio, const QString&, const QString&) override {}
-    void ConsoleOnLine(bool) override {}
-    void ConsoleOffLine() override {}
-    void VisibiliComandiX(bool) override {}
-    void AbilitaComandiX() override {}
-    void MemoriaLetta() override {}
-    void AbilitaCmdMEM() override {}
-    void PannelliOnLineX() override {}
-    void PannelliOffLineX(std::span<const uint8_t>) override {}
-    void ChiudiReportInfo(bool) override {}
-    void AzzeraPosizionamento() override {}
-    bool FinestraNonNormale() const override { return false; }
-    void ImpostaControlloManagerSospeso(bool) override {}
     void InfoOffLineClassica() override { ++fuoriLinea; }
-    void StatoManagerOffLine() override {}
 
     const QString& riga() const { return riga_; }
 

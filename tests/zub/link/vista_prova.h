@@ -5,22 +5,13 @@
 #include <span>
 
 #include "common/prompt.h"
-#include "zub/link/vista_link.h"
+#include "vista_muta.h"
 
 // The window as the link leaves it.
-class VistaProva : public VistaBarraComandi,
-                   public VistaRigaMessaggi,
-                   public VistaRigaConsole,
-                   public VistaPannelliStato,
-                   public VistaFinestra {
+class VistaProva : public VistaMuta {
 public:
-    operator VistaLink() { return {*this, *this, *this, *this, *this}; }
-
     void AbilitaSSCommand(int i, bool on) override { ssCommand[i] = on; }
     bool SSCommandAbilitato(int i) const override { return ssCommand[i]; }
-    void ColoreFacciaSSCommand0() override {}
-    void FuocoSSCommand(int) override {}
-    void FuocoFinestra() override {}
     QString TestoMessaggio() const override { return riga; }
     void ImpostaTestoMessaggio(const QString& t) override {
         riga = t;
@@ -30,7 +21,6 @@ public:
     void VisibileImgAttesa(bool v) override { imgAttesa = v; }
     void VisibileImgInfo(bool v) override { imgInfo = v; }
     void AbilitaTmrVisMes(bool on) override { tmrVisMes = on; }
-    void PuntatoreNormale() override {}
     void Messaggio(IconaMessaggio, const QString& titolo, const QString& testo) override {
         riquadri << testo;
         titoli << titolo;
@@ -44,12 +34,6 @@ public:
         cmdMEM = true;
     }
     void AbilitaCmdMEM() override { cmdMEM = true; }
-    void PannelliOnLineX() override {}
-    void PannelliOffLineX(std::span<const uint8_t>) override {}
-    void ChiudiReportInfo(bool) override {}
-    void AzzeraPosizionamento() override {}
-    bool FinestraNonNormale() const override { return false; }
-    void ImpostaControlloManagerSospeso(bool) override {}
     void InfoOffLineClassica() override { ++infoOffLine; }
     void StatoManagerOffLine() override { ++offLineManager; }
 
