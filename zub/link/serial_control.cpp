@@ -1,7 +1,10 @@
 #include "serial_control.h"
 
+#include <poll.h>
+
 #include <QDeadlineTimer>
 #include <QThread>
+#include <cerrno>
 
 #include "zub/frame/impostazioni_zub.h"
 
@@ -22,21 +25,30 @@ private:
 SerialControl::SerialControl(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialControl::onReadyRead);
     // A device that hung up stays readable and fails every read: close it, or
-    // the event loop would spin on it. Queued, because Qt is still inside its
-    // read when it reports the error.
+    // the event loop would spin on it. A read that finds nothing also counts
+    // as failed, and that happens on a live line when its input was discarded
+    // after the notice: only a hang-up closes. Queued, because Qt is still
+    // inside its read when it reports the error.
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         if (e != QSerialPort::ReadError && e != QSerialPort::ResourceError) return;
         const quint64 apertura = opening_;
         QMetaObject::invokeMethod(
             this,
             [this, apertura] {
-                if (apertura == opening_) close();
+                if (apertura == opening_ && Riagganciato()) close();
             },
             Qt::QueuedConnection);
     });
 }
 
 SerialControl::~SerialControl() = default;
+
+bool SerialControl::Riagganciato() {
+    if (!port_.isOpen()) return false;
+    pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) < 0) return errno != EINTR;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
 
 void SerialControl::setPortNumber(int n) { portNumber_ = n; }
 

@@ -67,6 +67,7 @@ signals:
 private:
     class Hold;
     void applySettings();
+    bool Riagganciato();  // the other end hung up, as against a read that found nothing
     void pullPending();
     void onReadyRead();
     void queueCheck();

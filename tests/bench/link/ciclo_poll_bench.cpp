@@ -2,8 +2,11 @@
 // peer over TCP on 127.0.0.1, with the link's real waits (they block without
 // using the processor): a small panel (10 zones, 8 outputs, 1 sector) and a
 // large one (700 zones, 250 outputs, 64 sectors). The target for the small
-// panel is at most 2 ms of CPU per cycle.
+// panel is at most 2 ms of CPU per cycle. Every wait of the cycle puts the
+// thread to sleep once, so the bench also counts the sleeps and what one bare
+// sleep costs the machine it runs on.
 //   ciclo_poll_bench [cycles] [wait divisor] [small|large|both]
+#include <sys/resource.h>
 #include <time.h>
 
 #include <QCoreApplication>
@@ -31,6 +34,30 @@ double CpuThreadMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The thread's own use so far: its sleeps (waiting for I/O or a timer) and its CPU in the kernel.
+struct UsoThread {
+    long sveglie;
+    double sistemaMs;
+};
+
+UsoThread Uso() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return {r.ru_nvcsw, double(r.ru_stime.tv_sec) * 1e3 + double(r.ru_stime.tv_usec) / 1e3};
+}
+
+// What one sleep and wake-up costs this machine in CPU, with no work around it: a
+// virtual machine can charge far more than the cycle's own work.
+double CostoSvegliaMs() {
+    const int n = 200;
+    const double t0 = CpuThreadMs();
+    for (int i = 0; i < n; ++i) {
+        const timespec breve{0, 2000000};
+        nanosleep(&breve, nullptr);
+    }
+    return (CpuThreadMs() - t0) / n;
 }
 
 struct Centrale {
@@ -105,16 +132,24 @@ double Misura(const Centrale& c, int cicli, int divisore) {
     if (!attendi([&] { return risposte() >= 1; }, 60000)) return -3;
 
     const double cpu0 = CpuThreadMs();
+    const UsoThread uso0 = Uso();
     QElapsedTimer parete;
     parete.start();
     const int primo = risposte();
     if (!attendi([&] { return risposte() >= primo + cicli; }, 120000 * cicli)) return -4;
     const double cpu = CpuThreadMs() - cpu0;
+    const UsoThread uso = Uso();
+    const double sveglie = double(uso.sveglie - uso0.sveglie) / cicli;
+    const double sistema = (uso.sistemaMs - uso0.sistemaMs) / cicli;
     const double ms = double(parete.elapsed());
     std::printf("poll cycle, %s panel: %d zones / %d outputs / %d sectors over TCP, waits / %d:\n", c.nome,
                 c.zone, c.uscite, c.settori, divisore);
-    std::printf("  %.2f ms CPU per cycle, %.0f ms elapsed per cycle (%d cycles)\n", cpu / cicli, ms / cicli,
-                cicli);
+    std::printf("  %.2f ms CPU per cycle (%.2f in the kernel), %.0f ms elapsed per cycle (%d cycles)\n",
+                cpu / cicli, sistema, ms / cicli, cicli);
+    const double sveglia = CostoSvegliaMs();
+    std::printf(
+        "  %.1f sleeps per cycle; one bare sleep costs this machine %.3f ms, so %.2f ms of the cycle\n",
+        sveglie, sveglia, sveglie * sveglia);
     link.SSCommand_Click(4);
     attendi([&] { return !link.Trasporto().Aperto(); }, 10000);
     return cpu / cicli;

@@ -266,27 +266,33 @@ TEST(CollegamentoDisturbi, AReplyThatComesAfterTheSessionEndedBringsNothingBack)
     }
 }
 
+// Over the pty the flood is slower, but discarding it on a live line must not
+// pass for a hang-up and close the port.
 TEST(CollegamentoDisturbi, AFloodIsDiscardedAsItArrivesAndTheLinkRecovers) {
-    Banco b(/*tempoReale=*/true);
-    ASSERT_TRUE(b.AvviaTcp());
-    ASSERT_TRUE(b.OnLine());
-    ASSERT_TRUE(b.Cicli(1));
-    const double prima = MemoriaResidenteMB();
-    ASSERT_GT(prima, 0);
-    double massima = prima;
-    // At most 1 GB in at most 3 s, as fast as the link takes it.
-    ASSERT_TRUE(b.peer.inject(Fault::flood(1 << 30, 3000)));
-    ASSERT_TRUE(b.Procedi(
-        [&] {
-            massima = std::max(massima, MemoriaResidenteMB());
-            return !b.peer.state().noiseRunning;
-        },
-        10000));
-    EXPECT_GT(b.peer.state().noiseBytes, 10u * TrasportoLink::kLimiteLettura);
-    EXPECT_LT(massima - prima, 32.0) << "resident memory grew from " << prima << " MB to " << massima
-                                     << " MB";
-    ASSERT_TRUE(b.Cicli(1));
-    EXPECT_EQ(b.stato().Dlogin, OKTAR_SET);
-    std::printf("flood: %llu bytes, resident memory %.1f MB before, %.1f MB at most\n",
-                static_cast<unsigned long long>(b.peer.state().noiseBytes), prima, massima);
+    for (const bool pty : {false, true}) {
+        SCOPED_TRACE(pty ? "pty" : "TCP");
+        Banco b(/*tempoReale=*/true);
+        ASSERT_TRUE(pty ? b.AvviaPty() : b.AvviaTcp());
+        ASSERT_TRUE(b.OnLine());
+        ASSERT_TRUE(b.Cicli(1));
+        const double prima = MemoriaResidenteMB();
+        ASSERT_GT(prima, 0);
+        double massima = prima;
+        // At most 1 GB in at most 3 s, as fast as the link takes it.
+        ASSERT_TRUE(b.peer.inject(Fault::flood(1 << 30, 3000)));
+        ASSERT_TRUE(b.Procedi(
+            [&] {
+                massima = std::max(massima, MemoriaResidenteMB());
+                return !b.peer.state().noiseRunning;
+            },
+            10000));
+        EXPECT_GT(b.peer.state().noiseBytes, (pty ? 2u : 10u) * TrasportoLink::kLimiteLettura);
+        EXPECT_LT(massima - prima, 32.0)
+            << "resident memory grew from " << prima << " MB to " << massima << " MB";
+        ASSERT_TRUE(b.Cicli(1));
+        EXPECT_EQ(b.stato().Dlogin, OKTAR_SET);
+        EXPECT_TRUE(b.link->Trasporto().Aperto());
+        std::printf("flood: %llu bytes, resident memory %.1f MB before, %.1f MB at most\n",
+                    static_cast<unsigned long long>(b.peer.state().noiseBytes), prima, massima);
+    }
 }
