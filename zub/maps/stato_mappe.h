@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+// The state that the refresh pass, the map chain and the display pass share,
+// as StatoLink is the link's. NumMappaAttiva stays in ClienteStato();
+// AttivaClearScreen, AggiornamentoImmagine and NomeFileLog stay in StatoLink.
+struct StatoMappe {
+    // The map chain.
+    int NumMappaPrecedente = 0;              // the map shown before the last switch; 0 until the first
+    int IndiceMappaRichiesta = 0;            // 0-based index of the map button last pressed
+    bool MappaPronta = false;                // Timer4 has shown the requested map
+    bool MappaVisualizzataCambiata = false;  // the next pass repaints the shown map
+
+    // Between the refresh pass and the display pass.
+    bool AllarmeMemoriaPendente = false;
+    bool SettoreAcceso = false;
+    bool ZonaApertaConSettoreAcceso = false;
+    bool SettoriClassiciAZero = false;
+
+    // Working strings of the refresh pass.
+    QString TestoEmail;
+    QString TmpStringaSegnalazioni;
+    QString tmpAudioStringa;
+
+    // Speech buffers, spoken in this order in one tick of TmrRiproduzioneFonie.
+    QString AudioStringa;
+    QString tmpAudioStringa_2;
+    QString tmpAudioStringa_3;
+    bool RiproduzioneFonieON = false;
+
+    // An operator line queued for the next logged-in pass.
+    QString MessaggioReport;
+    bool MessaggioReportPendente = false;
+
+    // The manager's status tokens.
+    QString StatoLinkManager;
+    QString StatoAllarmeManager;
+    QString StatoZoneManager;
+    QString StatoSettoriManager;
+
+    bool ModalitaPosizionamento = false;  // an editor is open
+    bool Report_Aperto = false;
+};
