@@ -10,6 +10,7 @@ struct StatoTempo {
     qint64 adesso = 0;
     quint64 prossimoOrdine = 0;
     std::set<ZubTimer*> timers;
+    QDateTime origine;  // manual date and time when adesso is 0
     QElapsedTimer reale;
     StatoTempo() { reale.start(); }
 };
@@ -83,6 +84,7 @@ void ZubTimer::scatta() {
 void TempoZub::UsaTempoManuale(bool manuale) {
     Tempo().manuale = manuale;
     Tempo().adesso = 0;
+    Tempo().origine = QDateTime::currentDateTime();
 }
 
 bool TempoZub::Manuale() { return Tempo().manuale; }
@@ -106,4 +108,16 @@ void TempoZub::Avanza(qint64 ms) {
         prossimo->scatta();
     }
     t.adesso = fine;
+}
+
+QDateTime TempoZub::DataOra() {
+    const StatoTempo& t = Tempo();
+    if (!t.manuale) return QDateTime::currentDateTime();
+    return t.origine.addMSecs(t.adesso);
+}
+
+void TempoZub::ImpostaDataOra(const QDateTime& dataOra) {
+    StatoTempo& t = Tempo();
+    if (!t.manuale || !dataOra.isValid()) return;
+    t.origine = dataOra.addMSecs(-t.adesso);
 }

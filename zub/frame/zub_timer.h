@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -44,10 +45,12 @@ private:
     quint64 ordine_ = 0;   // ties fire in the order they were started
 };
 
-// The time source of the timers and of the waits that depend on them.
+// The time source of the timers, of the waits that depend on them and of the
+// date and time of day that the logs and the event lines carry.
 class TempoZub {
 public:
-    // Manual time, for tests; call before the timers are started.
+    // Manual time, for tests; call before the timers are started. Switching it
+    // on sets the manual date and time to the system's.
     static void UsaTempoManuale(bool manuale);
     static bool Manuale();
     // Milliseconds of a monotonic clock (manual time when it is on).
@@ -55,4 +58,13 @@ public:
     // Moves manual time forward, firing every timer that falls due, in order,
     // each at its own time. Does nothing with real time.
     static void Avanza(qint64 ms);
+
+    // The local date and time of day: the system clock, or in manual time the
+    // value last set, moved on by Avanza.
+    static QDateTime DataOra();
+    static QDate Data() { return DataOra().date(); }
+    static QTime Ora() { return DataOra().time(); }
+    // Manual time only: the date and time of day from now on. Does nothing with
+    // real time or an invalid value.
+    static void ImpostaDataOra(const QDateTime& dataOra);
 };

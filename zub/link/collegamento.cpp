@@ -56,6 +56,10 @@ void Collegamento::ImpostaFornitoreImpostazioni(FornitoreImpostazioni fornitore)
     fornitore_ = std::move(fornitore);
 }
 
+void Collegamento::RiprendiPollX() {
+    if (Impostazioni().TipoLink == Protocollo_X) timer_.TmrScheduleX->setEnabled(true);
+}
+
 const ImpostazioniLink& Collegamento::Impostazioni() {
     if (!impostazioniPrese_ && fornitore_) impostazioni_ = fornitore_();
     return impostazioni_;

@@ -105,6 +105,9 @@ public:
         stato_.ContatoreConnessione = kRicaricaConnessione;
         stato_.ScheduleXRiattivato = false;
     }
+    // The protocol X poll handed back at the end of a refresh pass: TmrScheduleX
+    // enabled with the interval it has. Nothing with the classic family.
+    void RiprendiPollX();
     // Closes the active transport and stops the watchdog, which has no link left to
     // watch. Closing a closed link does nothing.
     void ChiudiCollegamento();

@@ -1,7 +1,5 @@
 // Going off line, for every cause: the logout request, the end line of the
 // daily log, the state tables and the display back to their off-line state.
-#include <QDate>
-#include <QTime>
 
 #include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
@@ -33,8 +31,8 @@ void Collegamento::PremutoTastoOFFLine() {
     casella_.comandoTP = TP_CMD_LOGOUT;
     if (Famiglia().InviaLogout()) timer_.tmrCMD->setEnabled(true);
     if (m.SalvaLogEventi == 1) {
-        stato_.NomeFileLog = Nome_File_Log(QDate::currentDate());
-        Scrivi_Riga_Log(m.NumCliente, stato_.NomeFileLog, RigaFineConnessione(QTime::currentTime()));
+        stato_.NomeFileLog = Nome_File_Log(TempoZub::Data());
+        Scrivi_Riga_Log(m.NumCliente, stato_.NomeFileLog, RigaFineConnessione(TempoZub::Ora()));
     }
     mappa_->SequenzaAutomatica(0);
     mappa_->NascondiCmdtmrsequenza();

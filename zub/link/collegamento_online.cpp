@@ -1,7 +1,5 @@
 // The link buttons of the command bar: ON LINE opens the transport and starts
 // the login, the OFF LINE button ends the session; the bar's error policy.
-#include <QDate>
-#include <QTime>
 
 #include "zub/frame/nome_file_log.h"
 #include "zub/frame/run_state.h"
@@ -127,9 +125,9 @@ void Collegamento::PremutoTastoONLine() {
     stato_.NomeFileLog.clear();
     stato_.NomeFileLogPrecedente.clear();
     if (m.SalvaLogEventi == 1) {
-        stato_.NomeFileLog = Nome_File_Log(QDate::currentDate());
+        stato_.NomeFileLog = Nome_File_Log(TempoZub::Data());
         stato_.NomeFileLogPrecedente = stato_.NomeFileLog;
-        ScriviLog(RigaInizioConnessione(QTime::currentTime()));
+        ScriviLog(RigaInizioConnessione(TempoZub::Ora()));
     }
     if (m.LogonAutomatico == 0) vista_.barra.FuocoSSCommand(0);
     vista_.console.ConsoleOnLine(m.RST_STOP_ALLARMI == 1);

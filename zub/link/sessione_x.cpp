@@ -3,7 +3,6 @@
 #include "zub/link/sessione_x.h"
 
 #include <QCoreApplication>
-#include <QTime>
 #include <span>
 
 #include "zub/frame/run_state.h"
@@ -243,7 +242,7 @@ void SessioneX::Host_gest_x(MessaggioRx& m) {
                 ZUB_TRACE(QStringLiteral(" >> host_gest_X : Ricevuto dato : AGE_SYSTEM "));
                 X_elabora_SYSTEM(
                     m, link_.Sistema(), link_.Tabelle(),
-                    AmbienteSystem{TestiZub(), link_.Impostazioni().EmailEventiTecnici, QTime::currentTime()},
+                    AmbienteSystem{TestiZub(), link_.Impostazioni().EmailEventiTecnici, TempoZub::Ora()},
                     link_.Console());
                 if (stato_.ContatoreRisposteSystem > 25) {
                     stato_.Aggiorna_Mappa = true;

@@ -1,7 +1,9 @@
 #include "zub/maps/aggiorna_immagine.h"
 
-#include <utility>
-
+#include "zub/frame/cliente_dati.h"
+#include "zub/frame/nome_file_log.h"
+#include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/servizi_console_link.h"
@@ -13,40 +15,114 @@ AggiornaImmagine::AggiornaImmagine(Collegamento& link, StatoMappe& stato, VistaP
     : link_(link), stato_(stato), vista_(vista), TmrRiproduzioneFonie_(TmrRiproduzioneFonie) {}
 
 namespace {
-
-// What a drawn map has reported: the twins of the zone and output tables take
-// the present values, so the parsers see the next change as a change.
-void CopiaGemelli(StatoTabelle& t) {
-    using Tabella = StatoTabelle::TabellaZone StatoTabelle::*;
-    static const std::pair<Tabella, Tabella> kCoppie[] = {
-        {&StatoTabelle::stato_zone, &StatoTabelle::stato_zone_prec},
-        {&StatoTabelle::stato_tamper_zone, &StatoTabelle::stato_tamper_zone_prec},
-        {&StatoTabelle::stato_esclus_zone, &StatoTabelle::stato_esclus_zone_prec},
-        {&StatoTabelle::stato_attiva_zone, &StatoTabelle::stato_attiva_zone_prec},
-        {&StatoTabelle::stato_battb_zone, &StatoTabelle::stato_battb_zone_prec},
-        {&StatoTabelle::stato_anomalia_zone, &StatoTabelle::stato_anomalia_zone_prec},
-        {&StatoTabelle::stato_antimask_zone, &StatoTabelle::stato_antimask_zone_prec},
-        {&StatoTabelle::stato_sopravv_zone, &StatoTabelle::stato_sopravv_zone_prec},
-        {&StatoTabelle::stato_disqualifica_zone, &StatoTabelle::stato_disqualifica_zone_prec},
-        {&StatoTabelle::stato_lentisporche_zone, &StatoTabelle::stato_lentisporche_zone_prec},
-    };
-    for (const auto& [tabella, prec] : kCoppie)
-        for (int z = 1; z <= StatoTabelle::kZone; ++z) (t.*prec)[z] = (t.*tabella)[z];
-    for (int o = 1; o <= StatoTabelle::kUscite; ++o) t.stato_oc_prec[o] = t.stato_oc[o];
-}
-
+bool MappaValida(int n) { return n >= 1 && n <= kMaxMappe; }
 }  // namespace
 
-// The least of the pass: the twins levelled and its end hand-offs.
 void AggiornaImmagine::Aggiorna_Immagine() {
     ++passaggi_;
     StatoLink& s = link_.Stato();
-    s.AttivaClearScreen = false;
-    if (s.Dlogin != OKTAR_SET) return;
-    CopiaGemelli(link_.Tabelle());
-    if (link_.Impostazioni().TipoLink == Protocollo_X) {
-        s.AggiornamentoImmagine = false;
-        link_.Timer().TmrScheduleX->setEnabled(true);
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    const int mappa = ClienteStato().NumMappaAttiva;
+    QString tmpStringa;
+
+    ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : attivato"));
+    stato_.AllarmeMemoriaPendente = false;
+
+    if (s.AttivaClearScreen) {
+        s.AttivaClearScreen = false;
+        ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : AttivaClearScreen = TRUE "));
+        if (MappaValida(mappa)) vista_.PulisciSegni(mappa);
     }
-    link_.Console().AvviaTimer1();
+    if (stato_.MappaVisualizzataCambiata) {
+        stato_.MappaVisualizzataCambiata = false;
+        ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : MappaVisualizzataCambiata = TRUE "));
+        if (MappaValida(mappa)) vista_.RidisegnaMappa(mappa);
+    }
+
+    if (m.SalvaLogEventi == 1) {
+        s.NomeFileLog = Nome_File_Log(TempoZub::Data());
+        registro_.Apri(Zub().NumCliente, s.NomeFileLog);
+    }
+
+    if (MappaValida(mappa)) {
+        ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : Numero mappa visualizzata , valore variabile "
+                                 "NumMappaAttiva : %1")
+                      .arg(mappa));
+        QImage* strato = vista_.StratoSegni(mappa);
+        if (stato_.ModalitaPosizionamento) {
+            // Only the marks at their places: no event, no state table touched.
+            vista_.PulisciSegni(mappa);
+            DisegnoPosizionamento(strato, mappa);
+        } else if (s.Dlogin == OKTAR_SET) {
+            RigaReportPendente();
+            CicloZone(tmpStringa);
+            CicloUscite(tmpStringa);
+            CicloTelecamere(tmpStringa);
+            CicloPuntiAccesso(tmpStringa);
+        } else {
+            DisegnoOffLine(strato, mappa);
+        }
+        vista_.SegniCambiati(mappa);
+    }
+
+    FinePassaggio(tmpStringa);
+}
+
+void AggiornaImmagine::RigaReportPendente() {
+    if (!stato_.MessaggioReportPendente) return;
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    const QString& riga = stato_.MessaggioReport;
+    if (m.VisualizzaLog == 1 && stato_.Report_Aperto && !riga.isEmpty()) vista_.AggiungiList1(riga);
+    if (m.SalvaLogEventi == 1 && !riga.isEmpty()) registro_.ScriviRiga(riga);
+    if (m.EmailEventiTecnici == 1) stato_.TestoEmail += u'\n' + riga;
+    stato_.MessaggioReportPendente = false;
+}
+
+void AggiornaImmagine::FinePassaggio(const QString& tmpStringa) {
+    StatoLink& s = link_.Stato();
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    registro_.Chiudi();
+
+    if (s.Dlogin == OKTAR_SET) {
+        if (m.AudioAttivo == 1) {
+            if (stato_.RiproduzioneFonieON) {
+                // The voice is speaking: the phrases wait for the end of its speech.
+                stato_.tmpAudioStringa_2 += stato_.tmpAudioStringa;
+                ZUB_TRACE(
+                    QStringLiteral(" >>> [Aggiorna_Immagine] : RiproduzioneFonieON=TRUE , Valore variabile : "
+                                   "tmpAudioStringa_2 : ") +
+                    stato_.tmpAudioStringa_2);
+                stato_.tmpAudioStringa.clear();
+            } else if (!stato_.tmpAudioStringa.isEmpty()) {
+                stato_.AudioStringa = stato_.tmpAudioStringa;
+                ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : Valore variabile : AudioStringa : ") +
+                          stato_.AudioStringa);
+                stato_.tmpAudioStringa.clear();
+                TmrRiproduzioneFonie_.setEnabled(true);
+            }
+        }
+
+        if (link_.Impostazioni().TipoLink == Protocollo_X) {
+            s.AggiornamentoImmagine = false;
+            link_.RiprendiPollX();
+            ZUB_TRACE(
+                QStringLiteral(" >>> [Aggiorna_Immagine] : ATTIVATO TIMER TmrScheduleX.Enabled = True"));
+        }
+
+        if (m.EmailSegnalazioneTecnica == 1 && (!tmpStringa.isEmpty() || !stato_.TestoEmail.isEmpty())) {
+            const QString& indirizzo = m.IndirizziEmail[2];
+            if (!indirizzo.isEmpty() && indirizzo.contains(u'@'))
+                link_.Console().InviaEmail(indirizzo, Msg(244), tmpStringa + u' ' + stato_.TestoEmail);
+            stato_.TestoEmail.clear();
+        }
+
+        stato_.StatoAllarmeManager =
+            stato_.AllarmeMemoriaPendente ? QStringLiteral("-A2") : QStringLiteral("-A1");
+        link_.Console().AvviaTimer1();
+    }
+
+    // Without speech the phrases of a pass are dropped, so none piles up for later.
+    if (m.AudioAttivo != 1) stato_.tmpAudioStringa.clear();
+
+    ZUB_TRACE(QStringLiteral(" >> [Aggiorna_Immagine] : uscita "));
 }

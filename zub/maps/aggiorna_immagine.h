@@ -1,6 +1,11 @@
 #pragma once
+#include <QString>
+
+#include "zub/maps/registro_giornaliero.h"
+#include "zub/maps/valori_posizionamento.h"
 
 class Collegamento;
+class QImage;
 class VistaPassaggio;
 class ZubTimer;
 struct StatoMappe;
@@ -19,10 +24,31 @@ public:
     // Passes run so far.
     int Passaggi() const { return passaggi_; }
 
+    // The placement values that the map and the points editor share.
+    ValoriPosizionamento& Posizionamento() { return posizionamento_; }
+    const ValoriPosizionamento& Posizionamento() const { return posizionamento_; }
+    // The editor fields read in placement mode; nullptr (no editor): the counts
+    // of the customer and no element being placed. The object stays the caller's.
+    void ImpostaCampiPosizionamento(CampiPosizionamento* campi) { campi_ = campi; }
+
 private:
+    void RigaReportPendente();
+    // The element loops of a logged-in pass; they leave the journal text of the last element in tmpStringa.
+    void CicloZone(QString& tmpStringa);
+    void CicloUscite(QString& tmpStringa);
+    void CicloTelecamere(QString& tmpStringa);
+    void CicloPuntiAccesso(QString& tmpStringa);
+    // The marks in the neutral state, from the editor and the records, or from the records alone.
+    void DisegnoPosizionamento(QImage* strato, int mappa);
+    void DisegnoOffLine(QImage* strato, int mappa);
+    void FinePassaggio(const QString& tmpStringa);
+
     Collegamento& link_;
     StatoMappe& stato_;
     VistaPassaggio& vista_;
     ZubTimer& TmrRiproduzioneFonie_;
+    ValoriPosizionamento posizionamento_;
+    CampiPosizionamento* campi_ = nullptr;
+    RegistroGiornaliero registro_;
     int passaggi_ = 0;
 };

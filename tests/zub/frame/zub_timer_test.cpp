@@ -88,4 +88,34 @@ TEST(RealTime, OneShotFiresOnceThroughTheEventLoop) {
     EXPECT_FALSE(t.isEnabled());
 }
 
+TEST_F(ManualTime, TheDateAndTimeOfDayStartFromTheSetValueAndCrossMidnight) {
+    const QDateTime prima = TempoZub::DataOra();
+    TempoZub::Avanza(1000);
+    // Switched on, manual time starts from the system clock and moves only with Avanza.
+    EXPECT_EQ(prima.msecsTo(TempoZub::DataOra()), 1000);
+
+    TempoZub::ImpostaDataOra(QDateTime(QDate(2024, 2, 28), QTime(23, 59, 58)));
+    ZubTimer t("Timer1", 1000, false);
+    std::vector<QDate> date;
+    QObject::connect(&t, &ZubTimer::timeout, [&] { date.push_back(TempoZub::Data()); });
+    t.setEnabled(true);
+    TempoZub::Avanza(3000);
+    // Each timer sees the time it falls due at.
+    EXPECT_EQ(date, (std::vector<QDate>{QDate(2024, 2, 28), QDate(2024, 2, 29), QDate(2024, 2, 29)}));
+    EXPECT_EQ(TempoZub::Ora(), QTime(0, 0, 1));
+
+    // An invalid value leaves the clock as it was.
+    TempoZub::ImpostaDataOra(QDateTime());
+    EXPECT_EQ(TempoZub::DataOra(), QDateTime(QDate(2024, 2, 29), QTime(0, 0, 1)));
+}
+
+TEST(RealTime, TheDateAndTimeOfDayAreTheSystemClockAndCannotBeSet) {
+    TempoZub::ImpostaDataOra(QDateTime(QDate(2001, 1, 1), QTime(12, 0)));
+    const QDateTime prima = QDateTime::currentDateTime();
+    const QDateTime zub = TempoZub::DataOra();
+    const QDateTime dopo = QDateTime::currentDateTime();
+    EXPECT_LE(prima, zub);
+    EXPECT_LE(zub, dopo);
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QImage;
+
+// The drawing procedures of the map marks, on the marks layer of the shown map
+// (strato may be null: nothing is drawn). Positions are twips of the map
+// picture; the state is the display state code of the mark.
+void Disegna_Zona(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+                  int stato);
+void Disegna_Zona_Doppia(QImage* strato, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
+                         int Rotazione, int Zoom, int Rotazione2, int Zoom2, int stato);
+void Disegna_Zona_Simbolo(QImage* strato, int numero, float X, float Y, int stato);
+void Disegna_Uscita(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+                    int stato);
+void Disegna_Uscita_Simbolo(QImage* strato, int numero, float X, float Y, int stato);
+void Disegna_Telecamera(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+                        int stato);
+void Disegna_Telecamera_Simbolo(QImage* strato, int numero, float X, float Y, int stato);
+void Disegna_Punto_Accesso(QImage* strato, int numero, int settore, float X, float Y, int TipoIcona,
+                           int Rotazione, int Zoom, int stato, const QString& testo);
+void Disegna_Punto_Accesso_Simbolo(QImage* strato, int numero, int settore, float X, float Y, int stato,
+                                   const QString& testo);
+
+// One call of a drawing procedure with its arguments; what a procedure does
+// not take stays at its default.
+struct ChiamataDisegno {
+    QString procedura;
+    QImage* strato = nullptr;
+    int numero = 0;
+    int settore = 0;
+    float X = 0;
+    float Y = 0;
+    float X2 = 0;
+    float Y2 = 0;
+    int TipoIcona = 0;
+    int Rotazione = 0;
+    int Zoom = 0;
+    int Rotazione2 = 0;
+    int Zoom2 = 0;
+    int stato = 0;
+    QString testo;
+
+    bool operator==(const ChiamataDisegno&) const = default;
+};
+
+// Who sees every call (tests); an empty function stops watching.
+using OsservatoreDisegni = std::function<void(const ChiamataDisegno&)>;
+void OsservaDisegni(OsservatoreDisegni osservatore);

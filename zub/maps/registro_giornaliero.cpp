@@ -1,0 +1,34 @@
+#include "zub/maps/registro_giornaliero.h"
+
+#include "common/cp1252.h"
+#include "common/nomi_validi.h"
+#include "common/program_folder.h"
+#include "common/testo.h"
+
+namespace {
+
+// A plain name inside the Report folder: no folder part, not "." or "..".
+bool NomeFileValido(const QString& nome) {
+    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') &&
+           !nome.contains(u'\\') && !nome.contains(QChar(0));
+}
+
+}  // namespace
+
+bool RegistroGiornaliero::Apri(const QString& numCliente, const QString& nomeFile) {
+    Chiudi();
+    const QString cliente = TrimBlanks(numCliente);
+    if (!NumeroClienteValido(cliente) || !NomeFileValido(nomeFile)) return false;
+    file_.setFileName(CartellaProgramma() + QStringLiteral("/CLIENTE/C") + cliente +
+                      QStringLiteral("/Report/") + nomeFile);
+    return file_.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void RegistroGiornaliero::ScriviRiga(const QString& riga) {
+    if (!file_.isOpen()) return;
+    file_.write(ACp1252(riga) + QByteArrayLiteral("\r\n"));
+}
+
+void RegistroGiornaliero::Chiudi() {
+    if (file_.isOpen()) file_.close();
+}
