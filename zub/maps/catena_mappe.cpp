@@ -7,7 +7,6 @@
 #include <limits>
 #include <utility>
 
-#include "zub/frame/avvio_attesa.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -90,8 +89,13 @@ void CatenaMappe::cmdMappa_Click(int k) {
 // Timer4 shows the last requested map and ends every wait.
 void CatenaMappe::AttendiMappaPronta() {
     if (TempoZub::Manuale()) {
-        while (!stato_.MappaPronta && Timer4->isEnabled()) AttesaConEventi(1);
-        return;
+        // Test time moves on a millisecond at a time, the events first, so no
+        // timer falls due after the map is shown and before this wait ends.
+        for (;;) {
+            QCoreApplication::processEvents();
+            if (stato_.MappaPronta || !Timer4->isEnabled()) return;
+            TempoZub::Avanza(1);
+        }
     }
     QEventLoop ciclo;
     attese_.push_back(&ciclo);
