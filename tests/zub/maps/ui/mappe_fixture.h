@@ -19,8 +19,8 @@ inline const QColor kRosso(255, 0, 0);
 class MappeFixture : public Form1Fixture {
 protected:
     // The colour of map n's picture, and the spot at (10, 10) that marks it.
-    static QColor ColoreMappa(int n) { return QColor::fromHsv((n * 47) % 360, 200, 220); }
-    static QColor ColoreSpot(int n) { return QColor::fromHsv((n * 47 + 180) % 360, 255, 128); }
+    static QColor ColoreMappa(int n) { return QColor(QColor::fromHsv((n * 47) % 360, 200, 220).rgb()); }
+    static QColor ColoreSpot(int n) { return QColor(QColor::fromHsv((n * 47 + 180) % 360, 255, 128).rgb()); }
 
     // n maps, map i named "mappa<i>.bmp", each box at a place of its own.
     static SitoCliente SitoMappe(int n, int tipoLink = 1) {
