@@ -4,15 +4,17 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/maps/stato_mappe.h"
 
-ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, QObject* parent)
+ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe, QObject* parent)
     : QObject(parent),
       Timer1(new ZubTimer(QStringLiteral("Timer1"), 1000, true, this)),
       Timer1sec(new ZubTimer(QStringLiteral("Timer1sec"), 1000, false, this)),
       TmrRipSBlaster(new ZubTimer(QStringLiteral("TmrRipSBlaster"), 2000, false, this)),
       TmrInviaEmail(new ZubTimer(QStringLiteral("TmrInviaEmail"), 10, true, this)),
       Suono(new SuonoAllarme(this)),
-      link_(link) {
+      link_(link),
+      mappe_(mappe) {
     connect(Timer1, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1_Timer);
     connect(Timer1sec, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1sec_Timer);
     connect(TmrRipSBlaster, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrRipSBlaster_Timer);
@@ -29,6 +31,10 @@ void ServiziConsoleMinimi::AbilitaTmrRipSBlaster(bool abilitato) { TmrRipSBlaste
 
 bool ServiziConsoleMinimi::TmrRipSBlasterAbilitato() const { return TmrRipSBlaster->isEnabled(); }
 
+void ServiziConsoleMinimi::AzzeraRiproduzioneFonie() { mappe_.RiproduzioneFonieON = false; }
+
+void ServiziConsoleMinimi::AggiungiTestoEmail(const QString& testo) { mappe_.TestoEmail += testo; }
+
 void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString& oggetto,
                                       const QString& corpo) {
     DestinatarioEmail = destinatario;
@@ -41,7 +47,7 @@ void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString
 // new start after more than five passes.
 void ServiziConsoleMinimi::Timer1_Timer() {
     // The event e-mail comes with the console; its text must not pile up meanwhile.
-    TestoEmail.clear();
+    mappe_.TestoEmail.clear();
     StatoTabelle& t = link_.Tabelle();
     for (int n = 1; n <= StatoTabelle::kSettori; ++n) t.stato_settori_prec[n] = t.stato_settori[n];
     if (link_.Impostazioni().TipoLink != Protocollo_X) return;

@@ -9,13 +9,15 @@
 class Collegamento;
 class SuonoAllarme;
 class ZubTimer;
+struct StatoMappe;
 
 // The least of the operator console that keeps the link's behaviour until the
 // console is built: Timer1 takes the sectors into their twins and restarts a
 // stalled protocol X cycle, Timer1sec ends
 // the alarm sound once a reconnection has logged in, TmrRipSBlaster really
 // plays the alarm, and TmrInviaEmail takes the hand-off of an e-mail and keeps
-// it (sending it comes with the console).
+// it (sending it comes with the console). The event e-mail text and the
+// speaking flag are the map display's shared state.
 class ServiziConsoleMinimi : public QObject, public ServiziConsoleLink {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
         QString DestinatarioEmail, OggettoEmail, CorpoEmail;
     };
 
-    explicit ServiziConsoleMinimi(Collegamento& link, QObject* parent = nullptr);
+    ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe, QObject* parent = nullptr);
     ~ServiziConsoleMinimi() override;
 
     void AvviaTimer1() override;
@@ -35,12 +37,12 @@ public:
     void ImpostaTempoBloccoTastiera(int secondi) override { TempoBloccoTastiera = secondi; }
     void AbilitaTmrBloccoTastiera() override { BloccoTastieraAvviato = true; }
     void PremiCmdBlocco() override { TempoBloccoTastiera = 0; }
-    void AzzeraRiproduzioneFonie() override { RiproduzioneFonieON = false; }
+    void AzzeraRiproduzioneFonie() override;
     void MostraForm6() override { ++AperturaForm6; }
 
     bool Info_Aperto() const override { return false; }
     void AggiungiInfoList(const QString& riga) override { InfoList << riga; }
-    void AggiungiTestoEmail(const QString& testo) override { TestoEmail += testo; }
+    void AggiungiTestoEmail(const QString& testo) override;
 
     void Timer1_Timer();
     void Timer1sec_Timer();
@@ -55,14 +57,13 @@ public:
 
     QString DestinatarioEmail, OggettoEmail, CorpoEmail;
     std::vector<Email> EmailConsegnate;  // what TmrInviaEmail took, in order
-    QString TestoEmail;
     QStringList InfoList;
     int ContatoreClip = 5;
     int TempoBloccoTastiera = 0;
     bool BloccoTastieraAvviato = false;
-    bool RiproduzioneFonieON = false;
     int AperturaForm6 = 0;
 
 private:
     Collegamento& link_;
+    StatoMappe& mappe_;
 };

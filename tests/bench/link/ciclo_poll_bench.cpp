@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "mappa_prova.h"
 #include "panel_peer/panel_peer.h"
 #include "vista_muta.h"
 #include "zub/console/servizi_console_minimi.h"
@@ -26,7 +27,7 @@
 #include "zub/link/stato_link.h"
 #include "zub/link/trasporto_link.h"
 #include "zub/link/vista_link.h"
-#include "zub/maps/servizi_mappa_minimi.h"
+#include "zub/maps/stato_mappe.h"
 
 namespace {
 
@@ -111,8 +112,9 @@ double Misura(const Centrale& c, int cicli, int divisore) {
     VistaMuta vista;
     Collegamento link(VistaLink{vista, vista, vista, vista, vista});
     link.ImpostaFornitoreImpostazioni([&m] { return m; });
-    ServiziMappaMinimi mappa(link);
-    ServiziConsoleMinimi console(link);
+    MappaProva mappa(link);
+    StatoMappe statoMappe;
+    ServiziConsoleMinimi console(link, statoMappe);
     link.ImpostaServiziMappa(&mappa);
     link.ImpostaServiziConsole(&console);
     if (divisore > 1) link.ImpostaAttesa([&](int ms) { link.AttesaTrasporto(ms / divisore); });

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "mappa_prova.h"
 #include "panel_peer/panel_peer.h"
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
@@ -25,7 +26,7 @@
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
-#include "zub/maps/servizi_mappa_minimi.h"
+#include "zub/maps/stato_mappe.h"
 
 namespace banco {
 
@@ -78,8 +79,8 @@ public:
         cartella.write(QStringLiteral("CLIENTE/C123456/Report/.keep"), {});
         link = std::make_unique<Collegamento>(vista);
         link->ImpostaFornitoreImpostazioni([this] { return impostazioni; });
-        mappa_ = std::make_unique<ServiziMappaMinimi>(*link);
-        console_ = std::make_unique<ServiziConsoleMinimi>(*link);
+        mappa_ = std::make_unique<MappaProva>(*link);
+        console_ = std::make_unique<ServiziConsoleMinimi>(*link, statoMappe);
         link->ImpostaServiziMappa(mappa_.get());
         link->ImpostaServiziConsole(console_.get());
         link->ImpostaAttesa([this](int ms) {
@@ -125,7 +126,7 @@ public:
 
     StatoLink& stato() { return link->Stato(); }
     ServiziConsoleMinimi& console() { return *console_; }
-    ServiziMappaMinimi& mappa() { return *mappa_; }
+    MappaProva& mappa() { return *mappa_; }
     TimerLink& timer() { return link->Timer(); }
 
     // Lets the link run until done() holds or ms milliseconds of link time have
@@ -209,8 +210,9 @@ public:
     panel_peer::PanelPeer peer;
     ImpostazioniLink impostazioni = ImpostazioniX();  // what the link takes at every ON LINE
     VistaProva vista;
+    StatoMappe statoMappe;  // what the console shares with the map display
     std::unique_ptr<Collegamento> link;
-    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<MappaProva> mappa_;
     std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<int> attese;  // every wait the link asked for, in ms
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "attesa_tempo_reale.h"
+#include "mappa_prova.h"
 #include "panel_peer/bytes.h"
 #include "panel_peer/frame_builder.h"
 #include "panel_peer/panel_peer.h"
@@ -24,7 +25,7 @@
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/sessione_classica.h"
-#include "zub/maps/servizi_mappa_minimi.h"
+#include "zub/maps/stato_mappe.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ protected:
 
         link_ = std::make_unique<Collegamento>(vista_);
         link_->ImpostaFornitoreImpostazioni([this] { return impostazioni_; });
-        mappa_ = std::make_unique<ServiziMappaMinimi>(*link_);
-        console_ = std::make_unique<ServiziConsoleMinimi>(*link_);
+        mappa_ = std::make_unique<MappaProva>(*link_);
+        console_ = std::make_unique<ServiziConsoleMinimi>(*link_, statoMappe_);
         link_->ImpostaServiziMappa(mappa_.get());
         link_->ImpostaServiziConsole(console_.get());
         // The waits keep their order, a tenth as long.
@@ -122,9 +123,10 @@ protected:
     TempProgramFolder cartella_;
     panel_peer::PanelPeer peer_;
     VistaProva vista_;
+    StatoMappe statoMappe_;
     ImpostazioniLink impostazioni_;
     std::unique_ptr<Collegamento> link_;
-    std::unique_ptr<ServiziMappaMinimi> mappa_;
+    std::unique_ptr<MappaProva> mappa_;
     std::unique_ptr<ServiziConsoleMinimi> console_;
     std::vector<Attesa> attese_;
 };

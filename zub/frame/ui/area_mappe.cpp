@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "common/ui/testo_adattato.h"
 #include "zub/frame/layout_finestra.h"
@@ -13,6 +15,7 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/controlli.h"
+#include "zub/frame/ui/figura_mappa.h"
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/frame/ui/immagini.h"
 
@@ -36,6 +39,14 @@ void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione) {
     const TestoAdattato t = AdattaTesto(descrizione, etichetta->font(), etichetta->contentsRect().size());
     etichetta->setText(t.testo);
     etichetta->setToolTip(t.tagliato ? descrizione : QString());
+}
+
+// A place or size in twips from a customer file as pixels, as it stands
+// however odd, only kept within what a window can take.
+int PixelDaTwipLimitato(double twip) {
+    if (!std::isfinite(twip)) return 0;
+    const double pixel = std::clamp(twip / kTwipPerPixel, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX));
+    return static_cast<int>(std::lround(pixel));
 }
 
 QStringList DescrizioniCliente() {
@@ -65,6 +76,7 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
         cmdMappa[k]->setText(QString::number(k + 1));
         Posiziona(cmdMappa[k], QRect(60, 60 + 480 * k, 360, 450));
         cmdMappa[k]->hide();
+        connect(cmdMappa[k], &QPushButton::clicked, this, [this, k] { emit cmdMappa_Premuto(k); });
     }
     for (int k = 0; k < int(LblDesc_Mappa.size()); ++k) {
         LblDesc_Mappa[k] = Crea<QLabel>(SSPnMappe, Nome("LblDesc_Mappa", k));
@@ -82,7 +94,7 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
     Posiziona(SSPnUscita_ASS_6, QRect(60, 930, 1635, 375));
 
     for (int i = 1; i < int(Mappa.size()); ++i) {
-        Mappa[i] = Crea<QLabel>(finestra, Nome("Mappa", i));
+        Mappa[i] = Crea<FiguraMappa>(finestra, Nome("Mappa", i));
         Mappa[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Mappa[i]->hide();
     }
@@ -134,10 +146,6 @@ void AreaMappe::MostraSchedaUscite() { CMDUscite->show(); }
 
 void AreaMappe::PremiCMDMappe() { CMDMappe->click(); }
 
-void AreaMappe::PremiCmdMappa(int k) {
-    if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[k]->click();
-}
-
 void AreaMappe::ColoreSfondoMappe(const QColor& colore) {
     for (int i = 1; i < int(Mappa.size()); ++i) ImpostaColoreSfondo(Mappa[i], colore);
 }
@@ -166,8 +174,10 @@ void AreaMappe::VisibileCmdMappa(int k, bool visibile) {
     if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[k]->setVisible(visibile);
 }
 
+// Every switch of the map sets all the buttons: only a change costs a repaint.
 void AreaMappe::ColoreTestoCmdMappa(int k, const QColor& colore) {
-    if (k >= 0 && k < int(cmdMappa.size())) ImpostaColoreTesto(cmdMappa[k], colore);
+    if (k < 0 || k >= int(cmdMappa.size())) return;
+    if (ColoreTesto(cmdMappa[k]) != colore) ImpostaColoreTesto(cmdMappa[k], colore);
 }
 
 void AreaMappe::VisibileLblDescMappa(int k, bool visibile) {
@@ -188,3 +198,34 @@ bool AreaMappe::CaricaImmagineMappa(int i, const QString& percorsoFile) {
     Mappa[i]->setPixmap(immagine);
     return true;
 }
+
+void AreaMappe::VisibileMappa(int n, bool visibile) {
+    if (n >= 1 && n < int(Mappa.size())) Mappa[n]->setVisible(visibile);
+}
+
+void AreaMappe::PosizionaMappa(int n, double left, double top, int larghezza, int altezza) {
+    if (n < 1 || n >= int(Mappa.size())) return;
+    Mappa[n]->setGeometry(PixelDaTwipLimitato(left), PixelDaTwipLimitato(top),
+                          std::max(0, PixelDaTwipLimitato(larghezza)),
+                          std::max(0, PixelDaTwipLimitato(altezza)));
+}
+
+void AreaMappe::PulisciSegni(int n) {
+    if (n >= 1 && n < int(Mappa.size())) Mappa[n]->PulisciSegni();
+}
+
+void AreaMappe::RidisegnaMappa(int n) {
+    if (n >= 1 && n < int(Mappa.size())) Mappa[n]->repaint();
+}
+
+QImage* AreaMappe::StratoSegni(int n) {
+    if (n < 1 || n >= int(Mappa.size())) return nullptr;
+    return &Mappa[n]->Segni();
+}
+
+void AreaMappe::SegniCambiati(int n) {
+    if (n >= 1 && n < int(Mappa.size())) Mappa[n]->update();
+}
+
+// The Report window comes with the operator console: until then no line has a list to go to.
+void AreaMappe::AggiungiList1(const QString&) {}

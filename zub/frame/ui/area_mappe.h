@@ -4,7 +4,10 @@
 #include <cstdint>
 
 #include "zub/frame/vista_cliente.h"
+#include "zub/maps/vista_catena.h"
+#include "zub/maps/vista_passaggio.h"
 
+class FiguraMappa;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -13,9 +16,10 @@ struct LayoutFinestra;
 // The map area: the tabs CMDMappe, CMDSettori and CMDUscite with their pages
 // in the left column (the map buttons cmdMappa(0..63) and their descriptions
 // LblDesc_Mappa(0..15) on SSPnMappe, the system boxes on SSPnUscite), and the
-// map pictures Mappa(1..64) on the window. Its controls sit in two containers
-// of the window, so it is no container itself.
-class AreaMappe : public QObject, public VistaClienteMappe {
+// map pictures Mappa(1..64) on the window, each with its marks layer. Its
+// controls sit in two containers of the window, so it is no container itself.
+// The map buttons are pressed through the map chain (cmdMappa_Premuto).
+class AreaMappe : public QObject, public VistaClienteMappe, public VistaCatenaMappe, public VistaPassaggio {
     Q_OBJECT
 public:
     AreaMappe(QWidget* colonna, QWidget* finestra);
@@ -34,9 +38,8 @@ public:
     void NascondiPagine();
     void AbilitaSchede(bool abilitate);
     void MostraSchedaUscite();
-    // Presses the maps tab, the button of map k + 1, as the operator would.
+    // Presses the maps tab, as the operator would.
     void PremiCMDMappe();
-    void PremiCmdMappa(int k);
     void ColoreSfondoMappe(const QColor& colore);
 
     // The map-button panel for NumMappeUtilizzate maps, with the descriptions
@@ -50,8 +53,21 @@ public:
     void TestoLblDescMappa(int k, const QString& testo) override;
     bool CaricaImmagineMappa(int i, const QString& percorsoFile) override;
 
+    // VistaCatenaMappe (ColoreTestoCmdMappa above serves both)
+    void VisibileMappa(int n, bool visibile) override;
+    void PosizionaMappa(int n, double left, double top, int larghezza, int altezza) override;
+
+    // VistaPassaggio
+    void PulisciSegni(int n) override;
+    void RidisegnaMappa(int n) override;
+    QImage* StratoSegni(int n) override;
+    void SegniCambiati(int n) override;
+    void AggiungiList1(const QString& riga) override;
+
 signals:
     void CMDMappe_Premuto();
+    // The operator pressed map button k.
+    void cmdMappa_Premuto(int k);
 
 private:
     QPushButton* CMDMappe = nullptr;
@@ -66,5 +82,5 @@ private:
     QLabel* SSPnPSTN = nullptr;
     QLabel* SSPnUscita_ASS_6 = nullptr;
     // Mappa(1) .. Mappa(64), index 0 unused.
-    std::array<QLabel*, 65> Mappa{};
+    std::array<FiguraMappa*, 65> Mappa{};
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "zub/frame/avvio_versione.h"
+#include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/link_finestra.h"
 #include "zub/frame/ui/pagina_info.h"
@@ -13,8 +14,8 @@
 #include "zub/frame/vista_cliente.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/vista_link.h"
+#include "zub/maps/servizi_mappa.h"
 
-class AreaMappe;
 class CorniceFinestra;
 class IstanzaUnica;
 class PannelloConfigurazione;
@@ -60,11 +61,12 @@ public:
     void CMDMappe_Click();
     void SSCommand_Click(int Index);
     void SSCmdConfig_Click(int Index);
-    void Timer2_Timer();
     void TmrDatiManager_Timer();
     void TmrControlloForm_Timer();
     void TmrFlash_Timer();
     void Form1_Resize();
+    // The refresh pass over the shown map, run at once.
+    void Aggiorna_Immagine();
 
     // VistaClienteFinestra: what opening and saving a customer do to the window as a whole.
     bool MostraForm3() override;
@@ -87,16 +89,10 @@ public:
     // The configuration panel is open.
     bool PannelloConfigAperto() const;
 
-    // State of the console and the editors that the frame reads and sets.
-    bool Report_Aperto = false;
-    bool ModalitaPosizionamento = false;
+    // State of the editors and the manager that the frame reads and sets.
     bool ConfigurazioneModificata = false;
     bool ControlloManagerSospeso() const { return controlloManagerSospeso_; }
     bool FinestraCambiataDaManager = false;
-    QString StatoLinkManager;
-    QString StatoAllarmeManager;
-    QString StatoZoneManager;
-    QString StatoSettoriManager;
 
 private:
     // The panels, built before the link that sees them.
@@ -108,9 +104,19 @@ private:
     RigaConsole* console_;
 
 public:
-    // The panel link, and the link state the frame reads.
-    LinkFinestra collegamento_{VistaLink{*barra_, *messaggi_, *console_, *info_, *this}};
+    // The panel link with the map display over the map area, and the link state the frame reads.
+    LinkFinestra collegamento_{VistaLink{*barra_, *messaggi_, *console_, *info_, *this}, *mappe_,
+                               VistaCatena{*mappe_, *console_}, this};
     Collegamento& Link() { return collegamento_.Link(); }
+    ServiziMappa& ServiziMappe() { return collegamento_.Mappa(); }
+
+    // State of the console and the editors, kept with the map display's.
+    bool& Report_Aperto = collegamento_.Mappa().Stato().Report_Aperto;
+    bool& ModalitaPosizionamento = collegamento_.Mappa().Stato().ModalitaPosizionamento;
+    QString& StatoLinkManager = collegamento_.Mappa().Stato().StatoLinkManager;
+    QString& StatoAllarmeManager = collegamento_.Mappa().Stato().StatoAllarmeManager;
+    QString& StatoZoneManager = collegamento_.Mappa().Stato().StatoZoneManager;
+    QString& StatoSettoriManager = collegamento_.Mappa().Stato().StatoSettoriManager;
 
     // VistaFinestra: what the panel link does to the window as a whole.
     void FuocoFinestra() override;
@@ -161,7 +167,7 @@ private:
     QComboBox* FormatCB = nullptr;
     QComboBox* AudioOutputCB = nullptr;
     QListWidget* FileEmailAvi = nullptr;
-    // Timers.
+    // Timers; Timer2 is the map chain's.
     ZubTimer* Timer2 = nullptr;
     ZubTimer* TmrControlloForm = nullptr;
     ZubTimer* TmrDatiManager = nullptr;

@@ -10,6 +10,7 @@
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/pannello_configurazione.h"
+#include "zub/frame/ui/riga_console.h"
 #include "zub/frame/zub_timer.h"
 
 void Form1::CreaNascosti() {
@@ -26,7 +27,7 @@ void Form1::CreaNascosti() {
 }
 
 void Form1::CreaTimer() {
-    Timer2 = new ZubTimer(QStringLiteral("Timer2"), 100, true, this);
+    Timer2 = ServiziMappe().Catena().Timer2.get();
     TmrControlloForm = new ZubTimer(QStringLiteral("TmrControlloForm"), 5000, false, this);
     TmrDatiManager = new ZubTimer(QStringLiteral("TmrDatiManager"), 100, true, this);
     TmrFlash = new ZubTimer(QStringLiteral("TmrFlash"), 1000, false, this);
@@ -36,7 +37,9 @@ void Form1::CollegaEventi() {
     connect(barra_, &BarraComandi::SSCommand_Premuto, this, &Form1::SSCommand_Click);
     connect(config_, &PannelloConfigurazione::SSCmdConfig_Premuto, this, &Form1::SSCmdConfig_Click);
     connect(mappe_, &AreaMappe::CMDMappe_Premuto, this, &Form1::CMDMappe_Click);
-    connect(Timer2, &ZubTimer::timeout, this, &Form1::Timer2_Timer);
+    CatenaMappe* catena = &ServiziMappe().Catena();
+    connect(mappe_, &AreaMappe::cmdMappa_Premuto, catena, &CatenaMappe::cmdMappa_Click);
+    connect(console_, &RigaConsole::Cmdtmrsequenza_Premuto, catena, &CatenaMappe::Cmdtmrsequenza_Click);
     connect(TmrControlloForm, &ZubTimer::timeout, this, &Form1::TmrControlloForm_Timer);
     connect(TmrDatiManager, &ZubTimer::timeout, this, &Form1::TmrDatiManager_Timer);
     connect(TmrFlash, &ZubTimer::timeout, this, &Form1::TmrFlash_Timer);

@@ -3,6 +3,8 @@
 #include "common/ui/message_box.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/zub_timer.h"
+#include "zub/maps/servizi_mappa.h"
+#include "zub/maps/valori_posizionamento.h"
 
 void Form1::FuocoFinestra() {
     activateWindow();
@@ -18,7 +20,13 @@ void Form1::Messaggio(IconaMessaggio icona, const QString& titolo, const QString
 // The Report and Info windows come with the operator console: none is open yet.
 void Form1::ChiudiReportInfo(bool) {}
 
-void Form1::AzzeraPosizionamento() { ModalitaPosizionamento = false; }
+// ON LINE leaves placement mode and drops a click placement still armed.
+void Form1::AzzeraPosizionamento() {
+    ModalitaPosizionamento = false;
+    ValoriPosizionamento& p = ServiziMappe().Passaggio().Posizionamento();
+    p.AttesaPosizioneZona = false;
+    p.AttesaPosizioneOC = false;
+}
 
 bool Form1::FinestraNonNormale() const {
     return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;

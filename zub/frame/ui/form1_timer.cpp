@@ -1,4 +1,4 @@
-// Timers of the main window that the start-up and the layout start.
+// Timers of the main window that the start-up and the layout start, and the refresh pass.
 #include <QApplication>
 
 #include "zub/frame/avvio_manager.h"
@@ -8,11 +8,7 @@
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/zub_timer.h"
 
-void Form1::Timer2_Timer() {
-    ZUB_TRACE(QStringLiteral(" >> Timer2 : attivo"));
-    Timer2->setInterval(1);
-    mappe_->PremiCmdMappa(ClienteStato().NumMappaAttiva - 1);
-}
+void Form1::Aggiorna_Immagine() { ServiziMappe().Aggiorna_Immagine(); }
 
 void Form1::TmrDatiManager_Timer() {
     if (!Zub().ModoManager) return;

@@ -6,7 +6,7 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/link/collegamento.h"
-#include "zub/maps/servizi_mappa_minimi.h"
+#include "zub/maps/servizi_mappa.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ ImpostazioniLink ImpostazioniDalCliente() {
 
 }  // namespace
 
-LinkFinestra::LinkFinestra(VistaLink vista)
+LinkFinestra::LinkFinestra(VistaLink vista, VistaPassaggio& passaggio, VistaCatena catena, QObject* finestra)
     : link_(std::make_unique<Collegamento>(vista)),
-      mappa_(std::make_unique<ServiziMappaMinimi>(*link_)),
-      console_(std::make_unique<ServiziConsoleMinimi>(*link_)) {
+      mappa_(std::make_unique<ServiziMappa>(*link_, passaggio, catena, finestra)),
+      console_(std::make_unique<ServiziConsoleMinimi>(*link_, mappa_->Stato())) {
     link_->ImpostaServiziMappa(mappa_.get());
     link_->ImpostaServiziConsole(console_.get());
     link_->ImpostaFornitoreImpostazioni(ImpostazioniDalCliente);

@@ -30,6 +30,7 @@ RigaConsole::RigaConsole(VistaRigaMessaggi& messaggi, QWidget* finestra)
     auto campo = [&](const char* nome) { return findChild<QLineEdit*>(QLatin1String(nome)); };
     Cmdtmrsequenza = pulsante("Cmdtmrsequenza");
     Cmdtmrsequenza->hide();
+    connect(Cmdtmrsequenza, &QPushButton::clicked, this, &RigaConsole::Cmdtmrsequenza_Premuto);
     Cmdrefresh = pulsante("Cmdrefresh");
     ResetAllarmi = pulsante("ResetAllarmi");
     cmdMEM = pulsante("cmdMEM");
@@ -124,3 +125,5 @@ void RigaConsole::MemoriaLetta() {
 }
 
 void RigaConsole::AbilitaCmdMEM() { cmdMEM->setEnabled(true); }
+
+void RigaConsole::VisibileCmdtmrsequenza(bool visibile) { Cmdtmrsequenza->setVisible(visibile); }

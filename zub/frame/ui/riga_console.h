@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "zub/link/vista_link.h"
+#include "zub/maps/vista_catena.h"
 
 class QLineEdit;
 class QPushButton;
@@ -9,8 +10,9 @@ struct LayoutFinestra;
 
 // The console row SSPanel3: the operator's commands, their number fields and
 // the keyboard lock with its account field. Going on line also clears the
-// message line's pictures.
-class RigaConsole : public QLabel, public VistaRigaConsole {
+// message line's pictures. The map sequence shows and hides its restart
+// button Cmdtmrsequenza.
+class RigaConsole : public QLabel, public VistaRigaConsole, public VistaCatenaSequenza {
     Q_OBJECT
 public:
     RigaConsole(VistaRigaMessaggi& messaggi, QWidget* finestra);
@@ -31,6 +33,12 @@ public:
     void AbilitaComandiX() override;
     void MemoriaLetta() override;
     void AbilitaCmdMEM() override;
+
+    // VistaCatenaSequenza
+    void VisibileCmdtmrsequenza(bool visibile) override;
+
+signals:
+    void Cmdtmrsequenza_Premuto();
 
 private:
     VistaRigaMessaggi& messaggi_;

@@ -1,4 +1,4 @@
-#include "zub/maps/servizi_mappa_minimi.h"
+#include "mappa_prova.h"
 
 #include <utility>
 
@@ -6,12 +6,14 @@
 #include "zub/link/collegamento.h"
 #include "zub/link/servizi_console_link.h"
 
-ServiziMappaMinimi::ServiziMappaMinimi(Collegamento& link, QObject* parent)
-    : QObject(parent), Timer2(new ZubTimer(QStringLiteral("Timer2"), 1, true, this)), link_(link) {
-    connect(Timer2, &ZubTimer::timeout, this, &ServiziMappaMinimi::Aggiorna_Immagine);
+MappaProva::MappaProva(Collegamento& link)
+    : Timer2(std::make_unique<ZubTimer>(QStringLiteral("Timer2"), 1, true)), link_(link) {
+    QObject::connect(Timer2.get(), &ZubTimer::timeout, Timer2.get(), [this] { Aggiorna_Immagine(); });
 }
 
-void ServiziMappaMinimi::AvviaTimer2() {
+MappaProva::~MappaProva() = default;
+
+void MappaProva::AvviaTimer2() {
     Timer2->setInterval(1);
     Timer2->setEnabled(true);
 }
@@ -41,7 +43,7 @@ void CopiaGemelli(StatoTabelle& t) {
 
 }  // namespace
 
-void ServiziMappaMinimi::Aggiorna_Immagine() {
+void MappaProva::Aggiorna_Immagine() {
     ++PassaggiAggiornamento;
     StatoLink& s = link_.Stato();
     s.AttivaClearScreen = false;

@@ -1,0 +1,26 @@
+#include "zub/maps/servizi_mappa.h"
+
+#include "zub/frame/zub_timer.h"
+
+ServiziMappa::ServiziMappa(Collegamento& link, VistaPassaggio& passaggio, VistaCatena catena,
+                           QObject* padreTimer)
+    : TmrRiproduzioneFonie_(
+          std::make_unique<ZubTimer>(QStringLiteral("TmrRiproduzioneFonie"), 1, true, padreTimer)),
+      passaggio_(link, stato_, passaggio, *TmrRiproduzioneFonie_),
+      catena_(
+          stato_, catena, [this] { passaggio_.Aggiorna_Immagine(); }, padreTimer) {}
+
+ServiziMappa::~ServiziMappa() = default;
+
+void ServiziMappa::AvviaTimer2() {
+    catena_.Timer2->setInterval(1);
+    catena_.Timer2->setEnabled(true);
+}
+
+void ServiziMappa::Aggiorna_Immagine() { passaggio_.Aggiorna_Immagine(); }
+
+void ServiziMappa::AzzeraZonaApertaConSettoreAcceso() { stato_.ZonaApertaConSettoreAcceso = false; }
+
+void ServiziMappa::SequenzaAutomatica(int secondi) { catena_.SequenzaAutomatica(secondi); }
+
+void ServiziMappa::NascondiCmdtmrsequenza() { catena_.NascondiCmdtmrsequenza(); }
