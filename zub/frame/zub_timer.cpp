@@ -1,6 +1,7 @@
 #include "zub_timer.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -104,10 +105,11 @@ void TempoZub::Avanza(qint64 ms) {
                 prossimo = z;
         }
         if (!prossimo) break;
-        t.adesso = prossimo->scadenza_;
+        // A handler may wait and move the clock on itself: time never goes back.
+        t.adesso = std::max(t.adesso, prossimo->scadenza_);
         prossimo->scatta();
     }
-    t.adesso = fine;
+    t.adesso = std::max(t.adesso, fine);
 }
 
 QDateTime TempoZub::DataOra() {

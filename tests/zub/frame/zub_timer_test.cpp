@@ -64,6 +64,25 @@ TEST_F(ManualTime, PeriodicTimersFireEachAtTheirTimeInOrder) {
     EXPECT_EQ(conn.rimanenteMs(), 1000);
 }
 
+// A handler that waits moves the clock on by itself; the outer move never takes it back.
+TEST_F(ManualTime, AWaitInsideAHandlerNeverTurnsTheClockBack) {
+    ZubTimer attesa("Timer4", 10, true);
+    ZubTimer dopo("Timer3", 15, true);
+    std::vector<qint64> ore;
+    QObject::connect(&attesa, &ZubTimer::timeout, [&] {
+        ore.push_back(TempoZub::AdessoMs());
+        TempoZub::Avanza(20);  // the handler's own wait, past the outer move's end
+        ore.push_back(TempoZub::AdessoMs());
+    });
+    QObject::connect(&dopo, &ZubTimer::timeout, [&] { ore.push_back(TempoZub::AdessoMs()); });
+    const qint64 inizio = TempoZub::AdessoMs();
+    attesa.setEnabled(true);
+    dopo.setEnabled(true);
+    TempoZub::Avanza(12);
+    EXPECT_EQ(ore, (std::vector<qint64>{inizio + 10, inizio + 15, inizio + 30}));
+    EXPECT_EQ(TempoZub::AdessoMs(), inizio + 30);
+}
+
 TEST_F(ManualTime, ZeroIntervalNeverFires) {
     ZubTimer t("Timer2", 0, true);
     int scatti = 0;
