@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,20 +94,36 @@ void SuperficieMappa::RiquadroPieno(QImage& strato, double x1, double y1, double
     p.drawRect(Rettangolo(x1, y1, x2, y2));
 }
 
+namespace {
+
+// A circle's outline as a band as wide as the pen, centred on the radius: a
+// small circle with a wide pen becomes a dot, as it does on a plain picture.
+void Anello(QPainter& p, QPointF centro, double raggio, int penna, const QColor& colore) {
+    const double mezza = std::max(1, penna) / 2.0;
+    QPainterPath anello;
+    anello.addEllipse(centro, raggio + mezza, raggio + mezza);
+    if (raggio - mezza > 0) anello.addEllipse(centro, raggio - mezza, raggio - mezza);
+    anello.setFillRule(Qt::OddEvenFill);
+    p.fillPath(anello, colore);
+}
+
+}  // namespace
+
 void SuperficieMappa::Cerchio(QImage& strato, double x, double y, double raggio, const QColor& colore) const {
     QPainter p(&strato);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Penna(colore, penna_));
-    p.setBrush(Pennello(true));
-    p.drawEllipse(Punto(x, y), PixelTwip(raggio), PixelTwip(raggio));
+    const QBrush riempi = Pennello(true);
+    if (riempi.style() != Qt::NoBrush) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(riempi);
+        p.drawEllipse(Punto(x, y), PixelTwip(raggio), PixelTwip(raggio));
+    }
+    Anello(p, Punto(x, y), PixelTwip(raggio), penna_, colore);
 }
 
 void SuperficieMappa::CerchioVuoto(QImage& strato, double x, double y, double raggio,
                                    const QColor& colore) const {
     QPainter p(&strato);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Penna(colore, penna_));
-    p.drawEllipse(Punto(x, y), PixelTwip(raggio), PixelTwip(raggio));
+    Anello(p, Punto(x, y), PixelTwip(raggio), penna_, colore);
 }
 
 void SuperficieMappa::Stampa(QImage& strato, const QString& testo) {
