@@ -8,11 +8,21 @@
 #include "zub/link/collegamento.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/maps/stato_mappe.h"
+#include "zub/maps/tela_mappa.h"
 #include "zub/maps/vista_passaggio.h"
 
 AggiornaImmagine::AggiornaImmagine(Collegamento& link, StatoMappe& stato, VistaPassaggio& vista,
                                    ZubTimer& TmrRiproduzioneFonie)
-    : link_(link), stato_(stato), vista_(vista), TmrRiproduzioneFonie_(TmrRiproduzioneFonie) {}
+    : link_(link),
+      stato_(stato),
+      vista_(vista),
+      TmrRiproduzioneFonie_(TmrRiproduzioneFonie),
+      icone_(IconeMappa::CartellaIcone()) {}
+
+void AggiornaImmagine::PulisciMappa(int mappa) {
+    vista_.PulisciSegni(mappa);
+    superfici_[static_cast<std::size_t>(mappa)].Pulisci();
+}
 
 namespace {
 bool MappaValida(int n) { return n >= 1 && n <= kMaxMappe; }
@@ -31,7 +41,7 @@ void AggiornaImmagine::Aggiorna_Immagine() {
     if (s.AttivaClearScreen) {
         s.AttivaClearScreen = false;
         ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : AttivaClearScreen = TRUE "));
-        if (MappaValida(mappa)) vista_.PulisciSegni(mappa);
+        if (MappaValida(mappa)) PulisciMappa(mappa);
     }
     if (stato_.MappaVisualizzataCambiata) {
         stato_.MappaVisualizzataCambiata = false;
@@ -48,11 +58,17 @@ void AggiornaImmagine::Aggiorna_Immagine() {
         ZUB_TRACE(QStringLiteral(" >>> [Aggiorna_Immagine] : Numero mappa visualizzata , valore variabile "
                                  "NumMappaAttiva : %1")
                       .arg(mappa));
-        QImage* strato = vista_.StratoSegni(mappa);
+        TelaMappa tela{vista_.StratoSegni(mappa),
+                       superfici_[static_cast<std::size_t>(mappa)],
+                       icone_,
+                       link_.Tabelle(),
+                       s.Dlogin == OKTAR_SET,
+                       s.AttivaClearScreen,
+                       stato_.BatteriaBassaMostrata};
         if (stato_.ModalitaPosizionamento) {
             // Only the marks at their places: no event, no state table touched.
-            vista_.PulisciSegni(mappa);
-            DisegnoPosizionamento(strato, mappa);
+            PulisciMappa(mappa);
+            DisegnoPosizionamento(tela, mappa);
         } else if (s.Dlogin == OKTAR_SET) {
             RigaReportPendente();
             CicloZone(tmpStringa);
@@ -60,7 +76,7 @@ void AggiornaImmagine::Aggiorna_Immagine() {
             CicloTelecamere(tmpStringa);
             CicloPuntiAccesso(tmpStringa);
         } else {
-            DisegnoOffLine(strato, mappa);
+            DisegnoOffLine(tela, mappa);
         }
         vista_.SegniCambiati(mappa);
     }

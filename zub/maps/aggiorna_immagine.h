@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <array>
 
+#include "zub/maps/icone_mappa.h"
 #include "zub/maps/registro_giornaliero.h"
+#include "zub/maps/superficie_mappa.h"
 #include "zub/maps/valori_posizionamento.h"
 
 class Collegamento;
@@ -9,6 +12,7 @@ class QImage;
 class VistaPassaggio;
 class ZubTimer;
 struct StatoMappe;
+struct TelaMappa;
 
 // The refresh pass over the shown map: clear and repaint requests, the daily
 // log, placement and off-line drawing, the logged-in element loops and the
@@ -39,8 +43,10 @@ private:
     void CicloTelecamere(QString& tmpStringa);
     void CicloPuntiAccesso(QString& tmpStringa);
     // The marks in the neutral state, from the editor and the records, or from the records alone.
-    void DisegnoPosizionamento(QImage* strato, int mappa);
-    void DisegnoOffLine(QImage* strato, int mappa);
+    void DisegnoPosizionamento(TelaMappa& tela, int mappa);
+    void DisegnoOffLine(TelaMappa& tela, int mappa);
+    // Wipes the marks of a map picture; its drawing settings keep all but the position.
+    void PulisciMappa(int mappa);
     void FinePassaggio(const QString& tmpStringa);
 
     Collegamento& link_;
@@ -50,5 +56,8 @@ private:
     ValoriPosizionamento posizionamento_;
     CampiPosizionamento* campi_ = nullptr;
     RegistroGiornaliero registro_;
+    // The drawing settings of Mappa(1..64), which carry over from pass to pass.
+    std::array<SuperficieMappa, 65> superfici_;
+    IconeMappa icone_;
     int passaggi_ = 0;
 };

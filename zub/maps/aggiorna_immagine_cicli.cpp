@@ -9,6 +9,7 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/link/collegamento.h"
 #include "zub/maps/aggiorna_immagine.h"
+#include "zub/maps/stato_mappe.h"
 
 void AggiornaImmagine::CicloZone(QString&) {
     using Tabella = StatoTabelle::TabellaZone StatoTabelle::*;
@@ -28,6 +29,11 @@ void AggiornaImmagine::CicloZone(QString&) {
     const int numZone = std::clamp<int>(Cliente().MappaCliente.NumZone, 0, StatoTabelle::kZone);
     for (const auto& [tabella, prec] : kCoppie)
         for (int z = 1; z <= numZone; ++z) (t.*prec)[z] = (t.*tabella)[z];
+    // A zone out of use shows no bubble.
+    const SitoCliente& sito = Cliente();
+    for (int z = 1; z <= StatoTabelle::kZone; ++z)
+        if (z > numZone || !sito.ElencoZone[static_cast<std::size_t>(z)].Attivo)
+            stato_.BatteriaBassaMostrata[static_cast<std::size_t>(z)] = false;
 }
 
 void AggiornaImmagine::CicloUscite(QString&) {

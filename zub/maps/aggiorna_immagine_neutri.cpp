@@ -53,42 +53,42 @@ Conteggi ConteggiCliente(const SitoCliente& sito) {
     return Limitati({m.NumZone, m.NumUscite, m.NumTelecamere, m.NumPuntiAccesso}, sito);
 }
 
-void ZonaNeutra(QImage* strato, bool icone, int numero, float X, float Y, int tipo, int rotazione, int zoom,
+void ZonaNeutra(TelaMappa& tela, bool icone, int numero, float X, float Y, int tipo, int rotazione, int zoom,
                 bool doppia, float X2, float Y2, int rotazione2, int zoom2) {
     if (!icone)
-        Disegna_Zona_Simbolo(strato, numero, X, Y, kStatoSimboloNeutro);
+        Disegna_Zona_Simbolo(tela, numero, X, Y, kStatoSimboloNeutro);
     else if (doppia)
-        Disegna_Zona_Doppia(strato, numero, X, Y, X2, Y2, tipo, rotazione, zoom, rotazione2, zoom2,
+        Disegna_Zona_Doppia(tela, numero, X, Y, X2, Y2, tipo, rotazione, zoom, rotazione2, zoom2,
                             kStatoIconaNeutro);
     else
-        Disegna_Zona(strato, numero, X, Y, tipo, rotazione, zoom, kStatoIconaNeutro);
+        Disegna_Zona(tela, numero, X, Y, tipo, rotazione, zoom, kStatoIconaNeutro);
 }
 
-void UscitaNeutra(QImage* strato, bool icone, int numero, float X, float Y, int tipo, int rotazione,
+void UscitaNeutra(TelaMappa& tela, bool icone, int numero, float X, float Y, int tipo, int rotazione,
                   int zoom) {
     if (icone)
-        Disegna_Uscita(strato, numero, X, Y, tipo, rotazione, zoom, kStatoIconaNeutro);
+        Disegna_Uscita(tela, numero, X, Y, tipo, rotazione, zoom, kStatoIconaNeutro);
     else
-        Disegna_Uscita_Simbolo(strato, numero, X, Y, kStatoSimboloNeutro);
+        Disegna_Uscita_Simbolo(tela, numero, X, Y, kStatoSimboloNeutro);
 }
 
-void TelecameraNeutra(QImage* strato, bool icone, int numero, float X, float Y, int tipo, int rotazione,
+void TelecameraNeutra(TelaMappa& tela, bool icone, int numero, float X, float Y, int tipo, int rotazione,
                       int zoom) {
     if (icone)
-        Disegna_Telecamera(strato, numero, X, Y, tipo, rotazione, zoom, kStatoIconaNeutro);
+        Disegna_Telecamera(tela, numero, X, Y, tipo, rotazione, zoom, kStatoIconaNeutro);
     else
-        Disegna_Telecamera_Simbolo(strato, numero, X, Y, kStatoIconaNeutro);
+        Disegna_Telecamera_Simbolo(tela, numero, X, Y, kStatoIconaNeutro);
 }
 
-void PuntoAccessoNeutro(QImage* strato, bool icone, int numero, int settore, float X, float Y, int tipo,
+void PuntoAccessoNeutro(TelaMappa& tela, bool icone, int numero, int settore, float X, float Y, int tipo,
                         int rotazione, int zoom) {
     const bool senzaSettore = settore == 0;
     const int stato = senzaSettore ? kStatoSenzaSettore : kStatoIconaNeutro;
     const QString testo = senzaSettore ? QStringLiteral("M.S.") : QStringLiteral("OFF");
     if (icone)
-        Disegna_Punto_Accesso(strato, numero, settore, X, Y, tipo, rotazione, zoom, stato, testo);
+        Disegna_Punto_Accesso(tela, numero, settore, X, Y, tipo, rotazione, zoom, stato, testo);
     else
-        Disegna_Punto_Accesso_Simbolo(strato, numero, settore, X, Y, stato, testo);
+        Disegna_Punto_Accesso_Simbolo(tela, numero, settore, X, Y, stato, testo);
 }
 
 // What the points editor is placing: per kind the element number whose
@@ -103,7 +103,7 @@ struct InPosizionamento {
     int settore = 0;
 };
 
-void DisegnaNeutri(QImage* strato, int mappa, const Conteggi& n, const InPosizionamento& p,
+void DisegnaNeutri(TelaMappa& tela, int mappa, const Conteggi& n, const InPosizionamento& p,
                    const ValoriPosizionamento& v) {
     const SitoCliente& sito = Cliente();
     const bool icone = sito.MappaCliente.VisualizzaIcone != 0;
@@ -111,58 +111,58 @@ void DisegnaNeutri(QImage* strato, int mappa, const Conteggi& n, const InPosizio
     for (int i = 1; i <= n.zone; ++i) {
         if (i == p.zona) {
             if (Posizionato(v.PosZonaX, v.PosZonaY))
-                ZonaNeutra(strato, icone, p.zonaAssociata > 0 ? p.zonaAssociata : i, v.PosZonaX, v.PosZonaY,
+                ZonaNeutra(tela, icone, p.zonaAssociata > 0 ? p.zonaAssociata : i, v.PosZonaX, v.PosZonaY,
                            v.TipoIconaZona, v.RotazioneZona, v.ZoomZona, v.SecondoPuntoZona, v.PosZonaX2,
                            v.PosZonaY2, v.RotazioneZona2, v.ZoomZona2);
             continue;
         }
         const Dati_Zona_Oc& z = sito.ElencoZone[i];
         if (SullaMappa(z, mappa))
-            ZonaNeutra(strato, icone, NumeroMostrato(z.NumeroAssociato, i), z.PosX, z.PosY, z.TipoIcona,
+            ZonaNeutra(tela, icone, NumeroMostrato(z.NumeroAssociato, i), z.PosX, z.PosY, z.TipoIcona,
                        z.Rotazione, z.Zoom, z.IconaDoppia, z.PosX2, z.PosY2, z.Rotazione2, z.Zoom2);
     }
     for (int i = 1; i <= n.uscite; ++i) {
         if (i == p.uscita) {
             if (Posizionato(v.PosOCX, v.PosOCY))
-                UscitaNeutra(strato, icone, p.uscitaAssociata > 0 ? p.uscitaAssociata : i, v.PosOCX, v.PosOCY,
+                UscitaNeutra(tela, icone, p.uscitaAssociata > 0 ? p.uscitaAssociata : i, v.PosOCX, v.PosOCY,
                              v.TipoIconaOC, v.RotazioneOC, v.ZoomOC);
             continue;
         }
         const Dati_Zona_Oc& o = sito.ElencoUscite[i];
         if (SullaMappa(o, mappa))
-            UscitaNeutra(strato, icone, NumeroMostrato(o.NumeroAssociato, i), o.PosX, o.PosY, o.TipoIcona,
+            UscitaNeutra(tela, icone, NumeroMostrato(o.NumeroAssociato, i), o.PosX, o.PosY, o.TipoIcona,
                          o.Rotazione, o.Zoom);
     }
     for (int i = 1; i <= n.telecamere; ++i) {
         if (i == p.telecamera) {
             if (Posizionato(v.PosCAMX, v.PosCAMY))
-                TelecameraNeutra(strato, icone, i, v.PosCAMX, v.PosCAMY, v.TipoIconaCAM, v.RotazioneCAM,
+                TelecameraNeutra(tela, icone, i, v.PosCAMX, v.PosCAMY, v.TipoIconaCAM, v.RotazioneCAM,
                                  v.ZoomCAM);
             continue;
         }
         const Dati_Telecamera& c = sito.ElencoTelecamere[i];
         if (SullaMappa(c, mappa))
-            TelecameraNeutra(strato, icone, i, c.PosX, c.PosY, c.TipoIcona, c.Rotazione, c.Zoom);
+            TelecameraNeutra(tela, icone, i, c.PosX, c.PosY, c.TipoIcona, c.Rotazione, c.Zoom);
     }
     for (int i = 1; i <= n.puntiAccesso; ++i) {
         if (i == p.puntoAccesso) {
             if (Posizionato(v.PosPAX, v.PosPAY))
-                PuntoAccessoNeutro(strato, icone, i, p.settore, v.PosPAX, v.PosPAY, v.TipoIconaPA,
+                PuntoAccessoNeutro(tela, icone, i, p.settore, v.PosPAX, v.PosPAY, v.TipoIconaPA,
                                    v.RotazionePA, v.ZoomPA);
             continue;
         }
         const Dati_Punto_Accesso& a = sito.ElencoPuntiAccesso[i];
         if (SullaMappa(a, mappa))
-            PuntoAccessoNeutro(strato, icone, i, a.Settore, a.PosX, a.PosY, a.TipoIcona, a.Rotazione, a.Zoom);
+            PuntoAccessoNeutro(tela, icone, i, a.Settore, a.PosX, a.PosY, a.TipoIcona, a.Rotazione, a.Zoom);
     }
 }
 
 }  // namespace
 
-void AggiornaImmagine::DisegnoPosizionamento(QImage* strato, int mappa) {
+void AggiornaImmagine::DisegnoPosizionamento(TelaMappa& tela, int mappa) {
     const SitoCliente& sito = Cliente();
     if (!campi_) {
-        DisegnaNeutri(strato, mappa, ConteggiCliente(sito), {}, posizionamento_);
+        DisegnaNeutri(tela, mappa, ConteggiCliente(sito), {}, posizionamento_);
         return;
     }
     const CampiPosizionamento& c = *campi_;
@@ -181,9 +181,9 @@ void AggiornaImmagine::DisegnoPosizionamento(QImage* strato, int mappa) {
     p.zonaAssociata = NumeroCampo(c.txtZonaAssociata());
     p.uscitaAssociata = NumeroCampo(c.txtOCAssociato());
     p.settore = NumeroCampo(c.txtNumPartAssociata());
-    DisegnaNeutri(strato, mappa, n, p, v);
+    DisegnaNeutri(tela, mappa, n, p, v);
 }
 
-void AggiornaImmagine::DisegnoOffLine(QImage* strato, int mappa) {
-    DisegnaNeutri(strato, mappa, ConteggiCliente(Cliente()), {}, posizionamento_);
+void AggiornaImmagine::DisegnoOffLine(TelaMappa& tela, int mappa) {
+    DisegnaNeutri(tela, mappa, ConteggiCliente(Cliente()), {}, posizionamento_);
 }

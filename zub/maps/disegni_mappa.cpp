@@ -2,8 +2,11 @@
 
 #include <utility>
 
-// The procedures draw nothing yet: the marks' look is still to come. They
-// only tell whoever watches what was asked.
+#include "zub/maps/disegno_zona.h"
+#include "zub/maps/tela_mappa.h"
+
+// Each procedure tells whoever watches what was asked, then draws. The zone
+// marks are drawn; the others are still to come and draw nothing yet.
 
 namespace {
 
@@ -12,7 +15,7 @@ OsservatoreDisegni& Osservatore() {
     return osservatore;
 }
 
-ChiamataDisegno Chiamata(const char* procedura, QImage* strato, int numero, float X, float Y, int stato) {
+ChiamataDisegno Chiamata(QImage* strato, const char* procedura, int numero, float X, float Y, int stato) {
     ChiamataDisegno c;
     c.procedura = QString::fromLatin1(procedura);
     c.strato = strato;
@@ -38,57 +41,62 @@ void Segnala(const ChiamataDisegno& chiamata) {
 
 void OsservaDisegni(OsservatoreDisegni osservatore) { Osservatore() = std::move(osservatore); }
 
-void Disegna_Zona(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+void Disegna_Zona(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                   int stato) {
-    Segnala(ConIcona(Chiamata("Disegna_Zona", strato, numero, X, Y, stato), TipoIcona, Rotazione, Zoom));
+    Segnala(ConIcona(Chiamata(tela.strato, "Disegna_Zona", numero, X, Y, stato), TipoIcona, Rotazione, Zoom));
+    DisegnaZonaIcona(tela, numero, X, Y, TipoIcona, Rotazione, Zoom, stato);
 }
 
-void Disegna_Zona_Doppia(QImage* strato, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
+void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
                          int Rotazione, int Zoom, int Rotazione2, int Zoom2, int stato) {
-    ChiamataDisegno c =
-        ConIcona(Chiamata("Disegna_Zona_Doppia", strato, numero, X, Y, stato), TipoIcona, Rotazione, Zoom);
+    ChiamataDisegno c = ConIcona(Chiamata(tela.strato, "Disegna_Zona_Doppia", numero, X, Y, stato), TipoIcona,
+                                 Rotazione, Zoom);
     c.X2 = X2;
     c.Y2 = Y2;
     c.Rotazione2 = Rotazione2;
     c.Zoom2 = Zoom2;
     Segnala(c);
+    // Until both ends are drawn, the zone shows at its first end.
+    DisegnaZonaIcona(tela, numero, X, Y, TipoIcona, Rotazione, Zoom, stato);
 }
 
-void Disegna_Zona_Simbolo(QImage* strato, int numero, float X, float Y, int stato) {
-    Segnala(Chiamata("Disegna_Zona_Simbolo", strato, numero, X, Y, stato));
+void Disegna_Zona_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato) {
+    Segnala(Chiamata(tela.strato, "Disegna_Zona_Simbolo", numero, X, Y, stato));
+    DisegnaZonaSimbolo(tela, numero, X, Y, stato);
 }
 
-void Disegna_Uscita(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+void Disegna_Uscita(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                     int stato) {
-    Segnala(ConIcona(Chiamata("Disegna_Uscita", strato, numero, X, Y, stato), TipoIcona, Rotazione, Zoom));
-}
-
-void Disegna_Uscita_Simbolo(QImage* strato, int numero, float X, float Y, int stato) {
-    Segnala(Chiamata("Disegna_Uscita_Simbolo", strato, numero, X, Y, stato));
-}
-
-void Disegna_Telecamera(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
-                        int stato) {
     Segnala(
-        ConIcona(Chiamata("Disegna_Telecamera", strato, numero, X, Y, stato), TipoIcona, Rotazione, Zoom));
+        ConIcona(Chiamata(tela.strato, "Disegna_Uscita", numero, X, Y, stato), TipoIcona, Rotazione, Zoom));
 }
 
-void Disegna_Telecamera_Simbolo(QImage* strato, int numero, float X, float Y, int stato) {
-    Segnala(Chiamata("Disegna_Telecamera_Simbolo", strato, numero, X, Y, stato));
+void Disegna_Uscita_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato) {
+    Segnala(Chiamata(tela.strato, "Disegna_Uscita_Simbolo", numero, X, Y, stato));
 }
 
-void Disegna_Punto_Accesso(QImage* strato, int numero, int settore, float X, float Y, int TipoIcona,
+void Disegna_Telecamera(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+                        int stato) {
+    Segnala(ConIcona(Chiamata(tela.strato, "Disegna_Telecamera", numero, X, Y, stato), TipoIcona, Rotazione,
+                     Zoom));
+}
+
+void Disegna_Telecamera_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato) {
+    Segnala(Chiamata(tela.strato, "Disegna_Telecamera_Simbolo", numero, X, Y, stato));
+}
+
+void Disegna_Punto_Accesso(TelaMappa& tela, int numero, int settore, float X, float Y, int TipoIcona,
                            int Rotazione, int Zoom, int stato, const QString& testo) {
-    ChiamataDisegno c =
-        ConIcona(Chiamata("Disegna_Punto_Accesso", strato, numero, X, Y, stato), TipoIcona, Rotazione, Zoom);
+    ChiamataDisegno c = ConIcona(Chiamata(tela.strato, "Disegna_Punto_Accesso", numero, X, Y, stato),
+                                 TipoIcona, Rotazione, Zoom);
     c.settore = settore;
     c.testo = testo;
     Segnala(c);
 }
 
-void Disegna_Punto_Accesso_Simbolo(QImage* strato, int numero, int settore, float X, float Y, int stato,
+void Disegna_Punto_Accesso_Simbolo(TelaMappa& tela, int numero, int settore, float X, float Y, int stato,
                                    const QString& testo) {
-    ChiamataDisegno c = Chiamata("Disegna_Punto_Accesso_Simbolo", strato, numero, X, Y, stato);
+    ChiamataDisegno c = Chiamata(tela.strato, "Disegna_Punto_Accesso_Simbolo", numero, X, Y, stato);
     c.settore = settore;
     c.testo = testo;
     Segnala(c);

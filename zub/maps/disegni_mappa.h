@@ -3,24 +3,25 @@
 #include <functional>
 
 class QImage;
+struct TelaMappa;
 
 // The drawing procedures of the map marks, on the marks layer of the shown map
-// (strato may be null: nothing is drawn). Positions are twips of the map
+// (without a layer nothing is drawn). Positions are twips of the map
 // picture; the state is the display state code of the mark.
-void Disegna_Zona(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+void Disegna_Zona(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                   int stato);
-void Disegna_Zona_Doppia(QImage* strato, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
+void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
                          int Rotazione, int Zoom, int Rotazione2, int Zoom2, int stato);
-void Disegna_Zona_Simbolo(QImage* strato, int numero, float X, float Y, int stato);
-void Disegna_Uscita(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+void Disegna_Zona_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato);
+void Disegna_Uscita(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                     int stato);
-void Disegna_Uscita_Simbolo(QImage* strato, int numero, float X, float Y, int stato);
-void Disegna_Telecamera(QImage* strato, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
+void Disegna_Uscita_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato);
+void Disegna_Telecamera(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                         int stato);
-void Disegna_Telecamera_Simbolo(QImage* strato, int numero, float X, float Y, int stato);
-void Disegna_Punto_Accesso(QImage* strato, int numero, int settore, float X, float Y, int TipoIcona,
+void Disegna_Telecamera_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato);
+void Disegna_Punto_Accesso(TelaMappa& tela, int numero, int settore, float X, float Y, int TipoIcona,
                            int Rotazione, int Zoom, int stato, const QString& testo);
-void Disegna_Punto_Accesso_Simbolo(QImage* strato, int numero, int settore, float X, float Y, int stato,
+void Disegna_Punto_Accesso_Simbolo(TelaMappa& tela, int numero, int settore, float X, float Y, int stato,
                                    const QString& testo);
 
 // One call of a drawing procedure with its arguments; what a procedure does

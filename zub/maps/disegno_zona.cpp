@@ -70,7 +70,7 @@ const Dati_Messaggi_Zona& Messaggi(int n) { return Cliente().MessaggiZone[static
 
 // The alarm ring: a hatch sets its own fill, a plain ring is drawn unfilled,
 // so a fill left by an earlier mark never covers the icon.
-void CerchioAllarme(ContestoZona& c, double X, double Y, double raggio) {
+void CerchioAllarme(TelaMappa& c, double X, double Y, double raggio) {
     SuperficieMappa& s = c.superficie;
     if (Cliente().MappaCliente.VistaNuovoAllarme == 1) {
         s.ImpostaLarghezzaPenna(6);
@@ -83,14 +83,14 @@ void CerchioAllarme(ContestoZona& c, double X, double Y, double raggio) {
 }
 
 // The armed dot; true when the zone is also bypassed.
-bool PuntoInserita(ContestoZona& c, int n, double X, double Y) {
+bool PuntoInserita(TelaMappa& c, int n, double X, double Y) {
     if (c.tabelle.stato_attiva_zone[n] != 1 || Messaggi(n).Byte[0] != 1) return false;
     c.superficie.ImpostaLarghezzaPenna(5);
     c.superficie.CerchioVuoto(*c.strato, X - 300, Y - 150, 10, kRosso);
     return c.tabelle.stato_esclus_zone[n] == 1;
 }
 
-void Bolla(ContestoZona& c, int n, double bx, double by, bool inseritaEsclusa) {
+void Bolla(TelaMappa& c, int n, double bx, double by, bool inseritaEsclusa) {
     bool condizione = inseritaEsclusa;
     for (const RigaBolla& r : kRigheBolla) condizione = condizione || (c.tabelle.*r.tabella)[n] == 1;
     if (!condizione) return;
@@ -121,7 +121,7 @@ void Bolla(ContestoZona& c, int n, double bx, double by, bool inseritaEsclusa) {
 }
 
 // The low-battery row goes with a cleared picture once the condition is over.
-void FineBatteriaBassa(ContestoZona& c, int n) {
+void FineBatteriaBassa(TelaMappa& c, int n) {
     bool& mostrata = c.BatteriaBassaMostrata[static_cast<std::size_t>(n)];
     if (c.tabelle.stato_battb_zone[n] == 0 && mostrata) {
         mostrata = false;
@@ -131,7 +131,7 @@ void FineBatteriaBassa(ContestoZona& c, int n) {
 
 }  // namespace
 
-void DisegnaZonaIcona(ContestoZona& c, int n, double X, double Y, int tipoIcona, int rotazione, int zoom,
+void DisegnaZonaIcona(TelaMappa& c, int n, double X, double Y, int tipoIcona, int rotazione, int zoom,
                       int stato) {
     if (!ZonaValida(n) || !c.strato) return;
     SuperficieMappa& s = c.superficie;
@@ -178,7 +178,7 @@ void DisegnaZonaIcona(ContestoZona& c, int n, double X, double Y, int tipoIcona,
     FineBatteriaBassa(c, n);
 }
 
-void DisegnaZonaSimbolo(ContestoZona& c, int n, double X, double Y, int stato) {
+void DisegnaZonaSimbolo(TelaMappa& c, int n, double X, double Y, int stato) {
     if (!ZonaValida(n) || !c.strato) return;
     SuperficieMappa& s = c.superficie;
     const Dati_Zona_Oc& zona = Cliente().ElencoZone[static_cast<std::size_t>(n)];

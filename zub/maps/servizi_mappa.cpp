@@ -19,7 +19,12 @@ void ServiziMappa::AvviaTimer2() {
 
 void ServiziMappa::Aggiorna_Immagine() { passaggio_.Aggiorna_Immagine(); }
 
-void ServiziMappa::AzzeraZonaApertaConSettoreAcceso() { stato_.ZonaApertaConSettoreAcceso = false; }
+// ON LINE and every way of going off line come here, which is when the
+// low-battery rows shown start afresh too.
+void ServiziMappa::AzzeraZonaApertaConSettoreAcceso() {
+    stato_.ZonaApertaConSettoreAcceso = false;
+    stato_.BatteriaBassaMostrata.fill(false);
+}
 
 void ServiziMappa::SequenzaAutomatica(int secondi) { catena_.SequenzaAutomatica(secondi); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 
 // The state that the refresh pass, the map chain and the display pass share,
 // as StatoLink is the link's. NumMappaAttiva stays in ClienteStato();
@@ -37,6 +38,10 @@ struct StatoMappe {
     QString StatoAllarmeManager;
     QString StatoZoneManager;
     QString StatoSettoriManager;
+
+    // Zones whose bubble shows the low-battery row; the row goes with a cleared
+    // picture once the condition ends. Cleared at ON LINE and OFF LINE.
+    std::array<bool, 701> BatteriaBassaMostrata{};
 
     bool ModalitaPosizionamento = false;  // an editor is open
     bool Report_Aperto = false;

@@ -39,6 +39,14 @@ public:
     void SegniCambiati(int n) override { eventi.push_back(QStringLiteral("SegniCambiati %1").arg(n)); }
     void AggiungiList1(const QString& riga) override { List1.push_back(riga); }
 
+    // Layers as large as a map picture, transparent, for tests that look at the marks.
+    void DimensioniStrati(QSize dimensioni) {
+        for (QImage& s : strati_) {
+            s = QImage(dimensioni, QImage::Format_ARGB32_Premultiplied);
+            s.fill(Qt::transparent);
+        }
+    }
+
     // Names of the requests and drawing procedures only, in order.
     QStringList eventi;
     QStringList List1;

@@ -48,15 +48,13 @@ struct Banco {
         TestiZub().Imposta(125, QStringLiteral("ABCDEFGHIJ"));
         TestiZub().Imposta(265, QStringLiteral("ABCDE"));
     }
-    ContestoZona Contesto() {
-        return ContestoZona{superficie, &strato, *icone, tabelle, loggato, clear, batteria};
-    }
+    TelaMappa Contesto() { return TelaMappa{&strato, superficie, *icone, tabelle, loggato, clear, batteria}; }
     void Icona(int n, int zoom = 0) {
-        ContestoZona c = Contesto();
+        TelaMappa c = Contesto();
         DisegnaZonaIcona(c, n, X, Y, 0, 0, zoom, 0);
     }
     void Simbolo(int n, int stato) {
-        ContestoZona c = Contesto();
+        TelaMappa c = Contesto();
         DisegnaZonaSimbolo(c, n, X, Y, stato);
     }
     // The pixel at twips (x, y).
