@@ -1,6 +1,7 @@
 #include "zub/maps/superficie_mappa.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,7 @@ namespace {
 // One face for every map picture, so text lands alike on every machine.
 constexpr const char* kFamiglia = "DejaVu Sans";
 constexpr int kPixelCarattere = 11;
+constexpr int kMaxTestiPreparati = 4096;
 
 QPointF Punto(double x, double y) { return QPointF(PixelTwip(x), PixelTwip(y)); }
 
@@ -30,15 +32,57 @@ int DivisioneIntera(double a, int k) {
 
 SuperficieMappa::SuperficieMappa() = default;
 
-QFont SuperficieMappa::Carattere() const {
+namespace {
+
+QFont CreaCarattere(bool grassetto) {
     QFont f(QString::fromLatin1(kFamiglia));
     f.setPixelSize(kPixelCarattere);
-    f.setBold(grassetto_);
+    f.setBold(grassetto);
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 
-double SuperficieMappa::AltezzaRigaTwips() const { return QFontMetricsF(Carattere()).height() * 15.0; }
+// The font, its line height and the texts laid out once: a pass can print
+// thousands of the same few texts, and laying a text out costs far more
+// than painting it.
+struct CaratteriMappa {
+    QFont carattere[2]{CreaCarattere(false), CreaCarattere(true)};
+    double altezzaRiga[2]{QFontMetricsF(carattere[0]).height(), QFontMetricsF(carattere[1]).height()};
+
+    // The text as a picture of its own, transparent around the glyphs.
+    const QImage& Scritta(const QString& testo, bool grassetto, const QColor& colore) {
+        const QString chiave = QString::number(colore.rgba(), 16) + (grassetto ? u'B' : u'N') + testo;
+        auto trovata = scritte.constFind(chiave);
+        if (trovata != scritte.constEnd()) return *trovata;
+        if (scritte.size() > kMaxTestiPreparati) scritte.clear();
+        const QFont& f = carattere[grassetto ? 1 : 0];
+        const QFontMetricsF m(f);
+        QImage i(std::max(1, int(std::ceil(m.horizontalAdvance(testo))) + 2),
+                 std::max(1, int(std::ceil(m.height()))), QImage::Format_ARGB32_Premultiplied);
+        i.fill(Qt::transparent);
+        {
+            QPainter p(&i);
+            p.setFont(f);
+            p.setPen(colore);
+            p.drawText(QPointF(0, m.ascent()), testo);
+        }
+        return *scritte.insert(chiave, i);
+    }
+    QHash<QString, QImage> scritte;
+};
+
+CaratteriMappa& Caratteri() {
+    static CaratteriMappa c;
+    return c;
+}
+
+}  // namespace
+
+QFont SuperficieMappa::Carattere() const { return Caratteri().carattere[grassetto_ ? 1 : 0]; }
+
+double SuperficieMappa::AltezzaRigaTwips() const {
+    return Caratteri().altezzaRiga[grassetto_ ? 1 : 0] * 15.0;
+}
 
 QBrush SuperficieMappa::Pennello(bool riempi) const {
     if (!riempi) return Qt::NoBrush;
@@ -98,13 +142,35 @@ namespace {
 
 // A circle's outline as a band as wide as the pen, centred on the radius: a
 // small circle with a wide pen becomes a dot, as it does on a plain picture.
-void Anello(QPainter& p, QPointF centro, double raggio, int penna, const QColor& colore) {
+QImage DisegnaAnello(double raggio, int penna, const QColor& colore) {
     const double mezza = std::max(1, penna) / 2.0;
-    QPainterPath anello;
-    anello.addEllipse(centro, raggio + mezza, raggio + mezza);
-    if (raggio - mezza > 0) anello.addEllipse(centro, raggio - mezza, raggio - mezza);
-    anello.setFillRule(Qt::OddEvenFill);
-    p.fillPath(anello, colore);
+    const int lato = 2 * static_cast<int>(std::ceil(raggio + mezza)) + 3;
+    QImage anello(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    anello.fill(Qt::transparent);
+    const QPointF centro(lato / 2.0, lato / 2.0);
+    QPainterPath banda;
+    banda.addEllipse(centro, raggio + mezza, raggio + mezza);
+    if (raggio - mezza > 0) banda.addEllipse(centro, raggio - mezza, raggio - mezza);
+    banda.setFillRule(Qt::OddEvenFill);
+    QPainter p(&anello);
+    p.fillPath(banda, colore);
+    return anello;
+}
+
+// A pass draws the same few rings hundreds of times: each is made once per
+// size, pen and colour, and then only copied.
+void Anello(QPainter& p, QPointF centro, double raggio, int penna, const QColor& colore) {
+    static QHash<QString, QImage> fatti;
+    const QString chiave = QStringLiteral("%1/%2/%3").arg(raggio, 0, 'f', 2).arg(penna).arg(colore.rgba());
+    auto trovato = fatti.constFind(chiave);
+    if (trovato == fatti.constEnd()) {
+        if (fatti.size() > 256) fatti.clear();
+        trovato = fatti.insert(chiave, DisegnaAnello(raggio, penna, colore));
+    }
+    const QImage& anello = *trovato;
+    p.drawImage(QPointF(std::round(centro.x() - anello.width() / 2.0),
+                        std::round(centro.y() - anello.height() / 2.0)),
+                anello);
 }
 
 }  // namespace
@@ -127,15 +193,13 @@ void SuperficieMappa::CerchioVuoto(QImage& strato, double x, double y, double ra
 }
 
 void SuperficieMappa::Stampa(QImage& strato, const QString& testo) {
-    const QFont f = Carattere();
-    const QFontMetricsF m(f);
+    const QImage& scritta = Caratteri().Scritta(testo, grassetto_, coloreTesto_);
     {
         QPainter p(&strato);
-        p.setFont(f);
-        p.setPen(coloreTesto_);
-        p.drawText(QPointF(PixelTwip(posizione_.x()), PixelTwip(posizione_.y()) + m.ascent()), testo);
+        p.drawImage(QPointF(std::round(PixelTwip(posizione_.x())), std::round(PixelTwip(posizione_.y()))),
+                    scritta);
     }
-    posizione_ = QPointF(0, posizione_.y() + m.height() * 15.0);
+    posizione_ = QPointF(0, posizione_.y() + AltezzaRigaTwips());
 }
 
 void SuperficieMappa::Dipingi(QImage& strato, const QImage& immagine, double x, double y, double larghezza,
