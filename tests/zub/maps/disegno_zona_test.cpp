@@ -121,8 +121,8 @@ TEST(DisegnoZona, NumberLabelBar) {
     struct Caso {
         int n, zoom, larghezza, spostamento;
     };
-    const Caso casi[] = {
-        {7, 0, 400, 50}, {45, 0, 500, 50}, {700, 0, 600, 50}, {7, 2, 400, -250}, {7, -2, 400, 250}};
+    const Caso casi[] = {{7, 0, 400, 50},   {45, 0, 500, 50},  {700, 0, 600, 50},
+                         {7, 2, 400, -250}, {7, -2, 400, 250}, {7, 5, 400, 0}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "zone " << c.n << " zoom " << c.zoom);
         Banco b;

@@ -96,3 +96,17 @@ TEST(ZoneSullaMappa, PlacementModeWritesNoTwin) {
         EXPECT_EQ(std::memcmp(&prima, &t, sizeof t), 0);
     }
 }
+
+// A zone out of use shows no bubble, so its low-battery row is forgotten.
+TEST(ZoneSullaMappa, AZoneOutOfUseForgetsItsLowBatteryRow) {
+    Banco b;
+    Banco::Posa(Cliente().ElencoZone[3], 3000, 3000);
+    b.stato.BatteriaBassaMostrata[3] = true;
+    b.stato.BatteriaBassaMostrata[4] = true;
+    b.stato.BatteriaBassaMostrata[11] = true;  // beyond NumZone
+    b.Login();
+    b.Passaggio();
+    EXPECT_TRUE(b.stato.BatteriaBassaMostrata[3]);
+    EXPECT_FALSE(b.stato.BatteriaBassaMostrata[4]);
+    EXPECT_FALSE(b.stato.BatteriaBassaMostrata[11]);
+}
