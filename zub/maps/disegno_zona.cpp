@@ -6,20 +6,13 @@
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/link/stato_tabelle.h"
+#include "zub/maps/colori_segni.h"
 #include "zub/maps/icone_mappa.h"
 #include "zub/maps/superficie_mappa.h"
 
 namespace {
 
-const QColor kRosso(255, 0, 0);
-const QColor kRossoScuro(192, 0, 0);
-const QColor kBlu(0, 0, 255);
-const QColor kVerde(0, 255, 0);
-const QColor kMagenta(255, 0, 255);
-const QColor kGiallo(255, 255, 0);
-const QColor kArgento(192, 192, 192);
-const QColor kBianco(255, 255, 255);
-const QColor kNero(0, 0, 0);
+using namespace colori_segni;
 
 // Twips of the empty scratch picture, when no icon file can be read.
 constexpr double kLarghezzaVuota = 675;

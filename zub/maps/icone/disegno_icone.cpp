@@ -7,17 +7,13 @@
 #include <QPolygonF>
 #include <QtMath>
 
+#include "zub/maps/colori_segni.h"
+
 namespace {
 
 constexpr int kLato = 32;
 
-const QColor kArgento(192, 192, 192);
-const QColor kVerde(0, 255, 0);
-const QColor kRosso(255, 0, 0);
-const QColor kGiallo(255, 255, 0);
-const QColor kMagenta(255, 0, 255);
-const QColor kGrigioChiaro(224, 224, 224);
-const QColor kBluMedio(56, 123, 248);
+using namespace colori_segni;
 
 // A regular polygon of n corners, the first one up.
 QPolygonF Poligono(int n, double raggio) {
