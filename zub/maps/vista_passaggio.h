@@ -20,4 +20,6 @@ public:
     virtual void SegniCambiati(int n) = 0;
     // A line for the Report window's incoming list List1.
     virtual void AggiungiList1(const QString& riga) = 0;
+    // The Report window's merge Aggiorna_Report: its incoming lines above the shown ones.
+    virtual void Aggiorna_Report() = 0;
 };

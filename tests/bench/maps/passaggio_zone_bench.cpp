@@ -44,6 +44,7 @@ public:
     QImage* StratoSegni(int n) override { return n == 1 ? &strato_ : nullptr; }
     void SegniCambiati(int) override {}
     void AggiungiList1(const QString&) override {}
+    void Aggiorna_Report() override {}
 
 private:
     QImage strato_;

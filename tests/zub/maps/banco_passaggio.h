@@ -38,6 +38,7 @@ public:
     QImage* StratoSegni(int n) override { return n >= 1 && n <= kMaxMappe ? &strati_[n] : nullptr; }
     void SegniCambiati(int n) override { eventi.push_back(QStringLiteral("SegniCambiati %1").arg(n)); }
     void AggiungiList1(const QString& riga) override { List1.push_back(riga); }
+    void Aggiorna_Report() override { ++AggiornamentiReport; }
 
     // Layers as large as a map picture, transparent, for tests that look at the marks.
     void DimensioniStrati(QSize dimensioni) {
@@ -50,6 +51,7 @@ public:
     // Names of the requests and drawing procedures only, in order.
     QStringList eventi;
     QStringList List1;
+    int AggiornamentiReport = 0;
 
 private:
     std::array<QImage, kMaxMappe + 1> strati_;

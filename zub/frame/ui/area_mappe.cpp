@@ -227,5 +227,7 @@ void AreaMappe::SegniCambiati(int n) {
     if (n >= 1 && n < int(Mappa.size())) Mappa[n]->update();
 }
 
-// The Report window comes with the operator console: until then no line has a list to go to.
+// The Report window comes with the operator console: until then no line has a
+// list to go to, and there is nothing to merge.
 void AreaMappe::AggiungiList1(const QString&) {}
+void AreaMappe::Aggiorna_Report() {}

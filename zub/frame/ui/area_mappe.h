@@ -63,6 +63,7 @@ public:
     QImage* StratoSegni(int n) override;
     void SegniCambiati(int n) override;
     void AggiungiList1(const QString& riga) override;
+    void Aggiorna_Report() override;
 
 signals:
     void CMDMappe_Premuto();
