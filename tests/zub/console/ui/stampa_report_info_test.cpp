@@ -16,6 +16,7 @@ protected:
     QString pdf;
     int dialoghi = 0;
     QPrinter::PrintRange intervallo = QPrinter::AllPages;
+    QRectF area;  // the printable area of the page, points
 
     void SetUp() override {
         ReportInfoFixture::SetUp();
@@ -34,6 +35,7 @@ protected:
             intervallo = p.printRange();
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(uscita);
+            area = p.pageLayout().paintRectPoints();
             return conferma;
         });
     }
@@ -60,6 +62,20 @@ protected:
             if (!t.isEmpty()) righe << t;
         }
         return righe;
+    }
+    // The left and top, in points, of the first word of each printed line of page 1.
+    static std::vector<QPointF> PostiRighe(const QString& file) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", "-bbox", file, "-"});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        std::vector<QPointF> posti;
+        static const QRegularExpression parola(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+        for (auto m = parola.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+            const auto w = m.next();
+            const QPointF posto(w.captured(1).toDouble(), w.captured(2).toDouble());
+            if (posti.empty() || posto.y() > posti.back().y() + 1) posti.push_back(posto);
+        }
+        return posti;
     }
     static int Pagine(const QString& file) {
         QProcess p;
@@ -127,6 +143,13 @@ TEST_F(StampaReportInfo, TheLinesComeOutInTheirOrderAndALongListGoesOnToTheNextP
         ASSERT_FALSE(testo.isEmpty());
         EXPECT_TRUE(testo.takeFirst().startsWith(QStringLiteral("ZUB REPORT")));
         EXPECT_EQ(testo, righe);
+        // 620 twips (31 points) from the left; three empty lines above and below the header.
+        const std::vector<QPointF> posti = PostiRighe(pdf);
+        ASSERT_GE(posti.size(), 3u);
+        const double passo = posti[2].y() - posti[1].y();
+        for (const QPointF& posto : posti) EXPECT_NEAR(posto.x(), area.left() + 31, 1.0);
+        EXPECT_NEAR(posti[1].y() - posti[0].y(), 4 * passo, 1.0);
+        EXPECT_NEAR(posti[0].y() - area.top(), 3 * passo, passo / 2);
         const int pagine = Pagine(pdf);
         EXPECT_EQ(pagine > 1, c.piuPagine) << pagine;
         if (c.piuPagine) {
