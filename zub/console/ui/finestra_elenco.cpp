@@ -33,8 +33,9 @@ bool DimensioneOperatore(const QWidget* w) {
 }  // namespace
 
 FinestraElenco::FinestraElenco(const QString& nome, GeometriaStrumento& geometria, QWidget* finestra)
-    : QWidget(finestra, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(finestra, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint),
       geometria_(geometria),
       List3(new QListView(this)) {
     setObjectName(nome);
