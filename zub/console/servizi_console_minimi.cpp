@@ -1,7 +1,10 @@
 #include "zub/console/servizi_console_minimi.h"
 
+#include "zub/console/liste_report_info.h"
 #include "zub/console/suono_allarme.h"
+#include "zub/console/vista_strumenti.h"
 #include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/maps/stato_mappe.h"
@@ -64,8 +67,46 @@ void ServiziConsoleMinimi::Timer1_Timer() {
 }
 
 void ServiziConsoleMinimi::Timer1sec_Timer() {
-    if (link_.Timer().TmrRiconnessione->isEnabled() && link_.Stato().Dlogin == OKTAR_SET)
-        TmrRipSBlaster->setEnabled(false);
+    ZUB_TRACE(QStringLiteral(" >> Timer1sec : attivo"));
+    StatoLink& s = link_.Stato();
+    if (s.Dlogin == OKTAR_SET) {
+        // The link came back after an automatic reconnection: the alarm sound stops.
+        if (link_.Timer().TmrRiconnessione->isEnabled()) TmrRipSBlaster->setEnabled(false);
+        if (Cliente().MappaCliente.VisualizzaLog == 1 && s.ReportDaAprire) {
+            s.ReportDaAprire = false;
+            if (strumenti_) strumenti_->MostraReport();
+        }
+        const bool caricato = strumenti_ && strumenti_->ReportCaricato();
+        mappe_.Report_Aperto = caricato;
+        if (strumenti_) strumenti_->AbilitaSSCommand3(!caricato);
+        if (caricato)
+            ZUB_TRACE(QStringLiteral(" >> Timer1sec : Report_Aperto = True - SSCommand(3).Enabled = False"));
+        else
+            ZUB_TRACE(QStringLiteral(" >> Timer1sec : Report_Aperto = False - SSCommand(3).Enabled = True"));
+    }
+    ZUB_TRACE(QStringLiteral(" >> Timer1sec : USCITA timer "));
+}
+
+void ServiziConsoleMinimi::AggiungiInfoList(const QString& riga) {
+    if (infoAperto_ && listeInfo_) listeInfo_->InfoList.append(riga);
+}
+
+void ServiziConsoleMinimi::AggiungiList1(const QString& riga) {
+    if (listeReport_) listeReport_->List1.append(riga);
+}
+
+void ServiziConsoleMinimi::Aggiorna_Report() {
+    if (listeReport_) UnisciRighe(listeReport_->List1, listeReport_->List3);
+    mappe_.MessaggioReport.clear();
+}
+
+void ServiziConsoleMinimi::Aggiorna_Info() {
+    if (listeInfo_) UnisciRighe(listeInfo_->InfoList, listeInfo_->List3);
+}
+
+void ServiziConsoleMinimi::ImpostaListeInfo(ListeInfo* liste) {
+    listeInfo_ = liste;
+    infoAperto_ = liste != nullptr;
 }
 
 void ServiziConsoleMinimi::TmrRipSBlaster_Timer() { Suono->Riproduci(); }

@@ -1,23 +1,26 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
+#include "zub/console/geometria_strumento.h"
 #include "zub/link/servizi_console_link.h"
 
 class Collegamento;
 class SuonoAllarme;
+class VistaStrumenti;
 class ZubTimer;
+struct ListeInfo;
+struct ListeReport;
 struct StatoMappe;
 
-// The least of the operator console that keeps the link's behaviour until the
-// console is built: Timer1 takes the sectors into their twins and restarts a
-// stalled protocol X cycle, Timer1sec ends
-// the alarm sound once a reconnection has logged in, TmrRipSBlaster really
-// plays the alarm, and TmrInviaEmail takes the hand-off of an e-mail and keeps
-// it (sending it comes with the console). The event e-mail text and the
-// speaking flag are the map display's shared state.
+// The operator console as far as it is built: Timer1 takes the sectors into
+// their twins and restarts a stalled protocol X cycle, Timer1sec is the
+// one-second pass, TmrRipSBlaster plays the alarm, TmrInviaEmail takes the
+// hand-off of an e-mail and keeps it (sending it comes later). It holds the
+// state of the Report and Info windows that outlives them (Info_Aperto, their
+// sizes and places) and reaches their lists while they are open. The event
+// e-mail text, the speaking flag and Report_Aperto are the map display's state.
 class ServiziConsoleMinimi : public QObject, public ServiziConsoleLink {
     Q_OBJECT
 public:
@@ -27,6 +30,9 @@ public:
 
     ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe, QObject* parent = nullptr);
     ~ServiziConsoleMinimi() override;
+
+    // The main window with the two tool windows; without one no window opens.
+    void ImpostaVistaStrumenti(VistaStrumenti* vista) { strumenti_ = vista; }
 
     void AvviaTimer1() override;
     void AbilitaTimer1sec(bool abilitato) override;
@@ -40,9 +46,24 @@ public:
     void AzzeraRiproduzioneFonie() override;
     void MostraForm6() override { ++AperturaForm6; }
 
-    bool Info_Aperto() const override { return false; }
-    void AggiungiInfoList(const QString& riga) override { InfoList << riga; }
+    bool Info_Aperto() const override { return infoAperto_; }
+    void AggiungiInfoList(const QString& riga) override;
     void AggiungiTestoEmail(const QString& testo) override;
+
+    // The Report window's incoming list List1 (its writers test VisualizzaLog
+    // and Report_Aperto first); nothing while the window is closed.
+    void AggiungiList1(const QString& riga);
+    // The merges of the two windows; Aggiorna_Report also empties MessaggioReport.
+    void Aggiorna_Report();
+    void Aggiorna_Info();
+
+    // The windows' lists while they are open, nullptr when they close; the
+    // Info window's lists come and go with Info_Aperto.
+    void ImpostaListeReport(ListeReport* liste) { listeReport_ = liste; }
+    void ImpostaListeInfo(ListeInfo* liste);
+
+    StatoMappe& Mappe() { return mappe_; }
+    Collegamento& Link() { return link_; }
 
     void Timer1_Timer();
     void Timer1sec_Timer();
@@ -57,13 +78,20 @@ public:
 
     QString DestinatarioEmail, OggettoEmail, CorpoEmail;
     std::vector<Email> EmailConsegnate;  // what TmrInviaEmail took, in order
-    QStringList InfoList;
     int ContatoreClip = 5;
     int TempoBloccoTastiera = 0;
     bool BloccoTastieraAvviato = false;
     int AperturaForm6 = 0;
 
+    // Sizes and places of the two windows across their openings.
+    GeometriaStrumento GeometriaReport;
+    GeometriaStrumento GeometriaInfo;
+
 private:
     Collegamento& link_;
     StatoMappe& mappe_;
+    VistaStrumenti* strumenti_ = nullptr;
+    ListeReport* listeReport_ = nullptr;
+    ListeInfo* listeInfo_ = nullptr;
+    bool infoAperto_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
@@ -85,13 +86,16 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
         LblDesc_Mappa[k]->hide();
     }
 
-    // The system boxes of the relays page; the relays tab places them.
+    // The relays page: the info panel at its top, the system boxes below it; the relays tab places them.
+    SSPnInfoA = CreaPannello(SSPnUscite, QStringLiteral("SSPnInfoA"));
+    Posiziona(SSPnInfoA, QRect(60, 60, 450, 450));
+    SSPnInfoA->installEventFilter(this);
     SSPnGSM = CreaPannello(SSPnUscite, QStringLiteral("SSPnGSM"));
     SSPnPSTN = CreaPannello(SSPnUscite, QStringLiteral("SSPnPSTN"));
     SSPnUscita_ASS_6 = CreaPannello(SSPnUscite, Nome("SSPnUscita_ASS", 6));
-    Posiziona(SSPnGSM, QRect(60, 60, 1635, 375));
-    Posiziona(SSPnPSTN, QRect(60, 495, 1635, 375));
-    Posiziona(SSPnUscita_ASS_6, QRect(60, 930, 1635, 375));
+    Posiziona(SSPnGSM, QRect(60, 570, 1635, 375));
+    Posiziona(SSPnPSTN, QRect(60, 1005, 1635, 375));
+    Posiziona(SSPnUscita_ASS_6, QRect(60, 1440, 1635, 375));
 
     for (int i = 1; i < int(Mappa.size()); ++i) {
         Mappa[i] = Crea<FiguraMappa>(finestra, Nome("Mappa", i));
@@ -227,7 +231,21 @@ void AreaMappe::SegniCambiati(int n) {
     if (n >= 1 && n < int(Mappa.size())) Mappa[n]->update();
 }
 
-// The Report window comes with the operator console: until then no line has a
-// list to go to, and there is nothing to merge.
-void AreaMappe::AggiungiList1(const QString&) {}
-void AreaMappe::Aggiorna_Report() {}
+void AreaMappe::AggiungiList1(const QString& riga) {
+    if (destinoList1_) destinoList1_(riga);
+}
+
+void AreaMappe::Aggiorna_Report() {
+    if (aggiornaReport_) aggiornaReport_();
+}
+
+void AreaMappe::AbilitaSSPnInfoA(bool abilitato) { SSPnInfoA->setEnabled(abilitato); }
+
+bool AreaMappe::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == SSPnInfoA && evento->type() == QEvent::MouseButtonPress && SSPnInfoA->isEnabled() &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        emit SSPnInfoA_Premuto();
+        return true;
+    }
+    return QObject::eventFilter(oggetto, evento);
+}

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "zub/frame/vista_cliente.h"
 #include "zub/maps/vista_catena.h"
@@ -41,6 +42,14 @@ public:
     // Presses the maps tab, as the operator would.
     void PremiCMDMappe();
     void ColoreSfondoMappe(const QColor& colore);
+    // The info panel SSPnInfoA, disabled while the Info window is open.
+    void AbilitaSSPnInfoA(bool abilitato);
+    // Where the refresh pass's lines for the Report window go.
+    void ImpostaDestinoList1(std::function<void(const QString&)> destino) {
+        destinoList1_ = std::move(destino);
+    }
+    // Where the pass's Report merge goes: the Report window of the console.
+    void ImpostaAggiornaReport(std::function<void()> aggiorna) { aggiornaReport_ = std::move(aggiorna); }
 
     // The map-button panel for NumMappeUtilizzate maps, with the descriptions
     // of the customer or, with LeggiDaForm, of the map manager's editor.
@@ -69,6 +78,11 @@ signals:
     void CMDMappe_Premuto();
     // The operator pressed map button k.
     void cmdMappa_Premuto(int k);
+    // A left click on the info panel SSPnInfoA.
+    void SSPnInfoA_Premuto();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     QPushButton* CMDMappe = nullptr;
@@ -82,6 +96,9 @@ private:
     QLabel* SSPnGSM = nullptr;
     QLabel* SSPnPSTN = nullptr;
     QLabel* SSPnUscita_ASS_6 = nullptr;
+    QLabel* SSPnInfoA = nullptr;
+    std::function<void(const QString&)> destinoList1_;
+    std::function<void()> aggiornaReport_;
     // Mappa(1) .. Mappa(64), index 0 unused.
     std::array<FiguraMappa*, 65> Mappa{};
 };

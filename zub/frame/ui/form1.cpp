@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "zub/console/servizi_console_minimi.h"
+#include "zub/console/ui/info.h"
+#include "zub/console/ui/report.h"
 #include "zub/frame/istanza_unica.h"
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/run_state.h"
@@ -42,9 +45,16 @@ Form1::Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* p
     CreaTimer();
     CollegaEventi();
     BordoFisso();
+    Console().ImpostaVistaStrumenti(this);
+    mappe_->ImpostaDestinoList1([this](const QString& riga) { Console().AggiungiList1(riga); });
+    mappe_->ImpostaAggiornaReport([this] { Console().Aggiorna_Report(); });
 }
 
-Form1::~Form1() = default;
+// The tool windows see the console services, which go before the children do.
+Form1::~Form1() {
+    delete report_;
+    delete finestraInfo_;
+}
 
 bool Form1::MostraForm3() { return EseguiForm3(this); }
 

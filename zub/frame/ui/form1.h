@@ -1,9 +1,11 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
+#include "zub/console/vista_strumenti.h"
 #include "zub/frame/avvio_versione.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
@@ -17,12 +19,15 @@
 #include "zub/maps/servizi_mappa.h"
 
 class CorniceFinestra;
+class Info;
 class IstanzaUnica;
 class PannelloConfigurazione;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class Report;
+class ServiziConsoleMinimi;
 class SpeechVoice;
 class ZubTimer;
 
@@ -37,7 +42,7 @@ void EsciDalCiclo();
 // signals; each panel keeps its controls and implements its own slice of what
 // the link and the customer procedures do to the window. Controls carry their
 // system names as object names ("SSCommand_0" for SSCommand(0)).
-class Form1 : public QWidget, public VistaClienteFinestra, public VistaFinestra {
+class Form1 : public QWidget, public VistaClienteFinestra, public VistaFinestra, public VistaStrumenti {
     Q_OBJECT
 public:
     Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* parent = nullptr);
@@ -109,6 +114,7 @@ public:
                                VistaCatena{*mappe_, *console_}, this};
     Collegamento& Link() { return collegamento_.Link(); }
     ServiziMappa& ServiziMappe() { return collegamento_.Mappa(); }
+    ServiziConsoleMinimi& Console() { return collegamento_.Console(); }
 
     // State of the console and the editors, kept with the map display's.
     bool& Report_Aperto = collegamento_.Mappa().Stato().Report_Aperto;
@@ -127,6 +133,16 @@ public:
     bool FinestraNonNormale() const override;
     void ImpostaControlloManagerSospeso(bool sospeso) override;
     void StatoManagerOffLine() override;
+
+    // VistaStrumenti: the Report and Info windows, modeless and owned by this
+    // window; asking for one that is open brings it to the front.
+    void MostraReport() override;
+    bool ReportCaricato() const override;
+    void AbilitaSSCommand3(bool abilitato) override;
+    void AbilitaSSPnInfoA(bool abilitato) override;
+    int DestraColonna() const override;
+    int SopraConsole() const override;
+    void MostraInfo();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -172,4 +188,7 @@ private:
     ZubTimer* TmrControlloForm = nullptr;
     ZubTimer* TmrDatiManager = nullptr;
     ZubTimer* TmrFlash = nullptr;
+    // The tool windows while they are loaded.
+    QPointer<Report> report_;
+    QPointer<Info> finestraInfo_;
 };

@@ -4,6 +4,7 @@
 #include "zub/frame/cliente_carica.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
+#include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
@@ -39,8 +40,10 @@ void Form1::SSCommand_Strumento(int Index) {
             // The camera-file and event-memory windows come with the operator console.
             barra_->ColoreFacciaSSCommand(5);
             break;
+        case 3:
+            if (Cliente().MappaCliente.VisualizzaLog == 1) MostraReport();
+            break;
         default:
-            // 3: the Report window comes with the operator console.
             break;
     }
 }

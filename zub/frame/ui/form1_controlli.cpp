@@ -37,6 +37,7 @@ void Form1::CollegaEventi() {
     connect(barra_, &BarraComandi::SSCommand_Premuto, this, &Form1::SSCommand_Click);
     connect(config_, &PannelloConfigurazione::SSCmdConfig_Premuto, this, &Form1::SSCmdConfig_Click);
     connect(mappe_, &AreaMappe::CMDMappe_Premuto, this, &Form1::CMDMappe_Click);
+    connect(mappe_, &AreaMappe::SSPnInfoA_Premuto, this, &Form1::MostraInfo);
     CatenaMappe* catena = &ServiziMappe().Catena();
     connect(mappe_, &AreaMappe::cmdMappa_Premuto, catena, &CatenaMappe::cmdMappa_Click);
     connect(console_, &RigaConsole::Cmdtmrsequenza_Premuto, catena, &CatenaMappe::Cmdtmrsequenza_Click);

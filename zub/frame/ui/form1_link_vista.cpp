@@ -1,6 +1,9 @@
 // What the panel link does to the window as a whole: focus, pointer, boxes,
 // the windows it opens and the manager's status tokens. The panels take the rest.
 #include "common/ui/message_box.h"
+#include "zub/console/servizi_console_minimi.h"
+#include "zub/console/ui/info.h"
+#include "zub/console/ui/report.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/maps/servizi_mappa.h"
@@ -17,8 +20,11 @@ void Form1::Messaggio(IconaMessaggio icona, const QString& titolo, const QString
     MostraMessaggio(this, IconaFinestra(icona), titolo.isEmpty() ? QStringLiteral("Zub") : titolo, testo);
 }
 
-// The Report and Info windows come with the operator console: none is open yet.
-void Form1::ChiudiReportInfo(bool) {}
+// Going off line: the Report window when the journal is shown and it is open, the Info window when open.
+void Form1::ChiudiReportInfo(bool visualizzaLog) {
+    if (visualizzaLog && Report_Aperto && report_) report_->close();
+    if (Console().Info_Aperto() && finestraInfo_) finestraInfo_->close();
+}
 
 // ON LINE leaves placement mode and drops a click placement still armed.
 void Form1::AzzeraPosizionamento() {

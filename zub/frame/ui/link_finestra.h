@@ -22,6 +22,7 @@ public:
 
     Collegamento& Link() { return *link_; }
     ServiziMappa& Mappa() { return *mappa_; }
+    ServiziConsoleMinimi& Console() { return *console_; }
 
     // The receive machine and the mailbox start clean.
     void AzzeraStatoRicezione();

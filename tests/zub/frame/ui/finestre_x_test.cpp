@@ -197,3 +197,39 @@ TEST_F(FinestreX, TheProgramWithoutAWindowManagerLiesOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FinestreX, TheReportWindowWithItsFrameHasItsDesignedSizeAndReopensAsTheOperatorLeftIt) {
+    SitoCliente s = Sito("1024x768");
+    s.MappaCliente.VisualizzaLog = 1;
+    ScriviCliente(s);
+    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+    form->show();
+    Assesta(*form);
+    const auto report = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Report" && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    SSCommand(3)->click();
+    ASSERT_NE(report(), nullptr);
+    Assesta(*report());
+    EXPECT_EQ(report()->frameGeometry().size(), QSize(502, 168)) << "7530 x 2520 twips with the frame";
+    EXPECT_GT(BarraTitolo(*report()).height(), 10);
+
+    // Resized as a drag of its border would, then closed: it reopens with the same outer size.
+    QWidget* r = report();
+    r->resize(r->size() + QSize(100, 80));
+    Assesta(*r);
+    const QSize esterne = r->frameGeometry().size();
+    r->close();
+    QApplication::processEvents();
+    SSCommand(3)->click();
+    ASSERT_NE(report(), nullptr);
+    Assesta(*report());
+    EXPECT_EQ(report()->frameGeometry().size(), esterne);
+    SalvaSchermo("zub_x_report.png");
+}
+
+}  // namespace
