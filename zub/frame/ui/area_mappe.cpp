@@ -231,3 +231,7 @@ void AreaMappe::SegniCambiati(int n) {
 // list to go to, and there is nothing to merge.
 void AreaMappe::AggiungiList1(const QString&) {}
 void AreaMappe::Aggiorna_Report() {}
+void AreaMappe::SfondoRossoSSCommand5() {
+    if (auto* f = qobject_cast<QWidget*>(parent()))
+        ImpostaColoreSfondo(f->findChild<QWidget*>(QStringLiteral("SSCommand_5")), QColor(255, 0, 0));
+}
