@@ -80,6 +80,8 @@ public:
     virtual void AzzeraPosizionamento() = 0;
     // The window is minimised or maximised (every reply then refreshes the map).
     virtual bool FinestraNonNormale() const = 0;
+    // TmrFlash runs: the task-bar button flashes until the timer is stopped.
+    virtual void AbilitaTmrFlash() = 0;
     // Manager mode.
     virtual void ImpostaControlloManagerSospeso(bool sospeso) = 0;
     // The status tokens "-L0", "-A0", "-Z0", "-S", then TmrDatiManager started.

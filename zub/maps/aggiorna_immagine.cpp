@@ -71,7 +71,7 @@ void AggiornaImmagine::Aggiorna_Immagine() {
             DisegnoPosizionamento(tela, mappa);
         } else if (s.Dlogin == OKTAR_SET) {
             RigaReportPendente();
-            CicloZone(tmpStringa);
+            CicloZone(tela, mappa, tmpStringa);
             CicloUscite(tmpStringa);
             CicloTelecamere(tmpStringa);
             CicloPuntiAccesso(tmpStringa);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 
+#include "zub/maps/avvio_oculo.h"
 #include "zub/maps/icone_mappa.h"
 #include "zub/maps/registro_giornaliero.h"
 #include "zub/maps/superficie_mappa.h"
@@ -34,11 +35,13 @@ public:
     // The editor fields read in placement mode; nullptr (no editor): the counts
     // of the customer and no element being placed. The object stays the caller's.
     void ImpostaCampiPosizionamento(CampiPosizionamento* campi) { campi_ = campi; }
+    // Who starts the camera viewer; nullptr: the viewer of the program folder. The object stays the caller's.
+    void ImpostaAvvioOculo(AvvioOculo* avvio) { oculo_ = avvio ? avvio : &oculoProcesso_; }
 
 private:
     void RigaReportPendente();
     // The element loops of a logged-in pass; they leave the journal text of the last element in tmpStringa.
-    void CicloZone(QString& tmpStringa);
+    void CicloZone(TelaMappa& tela, int mappa, QString& tmpStringa);
     void CicloUscite(QString& tmpStringa);
     void CicloTelecamere(QString& tmpStringa);
     void CicloPuntiAccesso(QString& tmpStringa);
@@ -55,6 +58,8 @@ private:
     ZubTimer& TmrRiproduzioneFonie_;
     ValoriPosizionamento posizionamento_;
     CampiPosizionamento* campi_ = nullptr;
+    AvvioOculoProcesso oculoProcesso_;
+    AvvioOculo* oculo_ = &oculoProcesso_;
     RegistroGiornaliero registro_;
     // The drawing settings of Mappa(1..64), which carry over from pass to pass.
     std::array<SuperficieMappa, 65> superfici_;

@@ -1,20 +1,45 @@
-// The element loops of a logged-in pass. Until the events and marks of each
-// kind are built, the zone and output loops do what a drawn map does for the
-// link: the twins take the present values, so the parsers see only real
-// changes. The alarm memory is no twin: it stays until the alarm is acknowledged.
+// The element loops of a logged-in pass. Each zone's turn reports its events
+// and draws its mark; the output loop, until its events are built, levels the
+// outputs' twins as a drawn map does for the link.
 #include <algorithm>
 
 #include "zub/frame/cliente_dati.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/link/collegamento.h"
 #include "zub/maps/aggiorna_immagine.h"
+#include "zub/maps/eventi_zona.h"
 #include "zub/maps/livella_gemelli.h"
+#include "zub/maps/reazioni_evento.h"
+#include "zub/maps/segno_zona.h"
 #include "zub/maps/stato_mappe.h"
+#include "zub/maps/vista_passaggio.h"
 
-void AggiornaImmagine::CicloZone(QString&) {
+void AggiornaImmagine::CicloZone(TelaMappa& tela, int mappa, QString& tmpStringa) {
     const SitoCliente& sito = Cliente();
-    const int numZone = std::clamp<int>(sito.MappaCliente.NumZone, 0, StatoTabelle::kZone);
-    LivellaGemelli(link_.Tabelle(), numZone, 0);
+    const Dati_Cliente& m = sito.MappaCliente;
+    const int numZone = std::clamp<int>(m.NumZone, 0,
+                                        std::min({int(StatoTabelle::kZone), int(sito.ElencoZone.size()) - 1,
+                                                  int(sito.MessaggiZone.size()) - 1}));
+    const bool icone = m.VisualizzaIcone != 0;
+    const bool report = m.VisualizzaLog == 1 && stato_.Report_Aperto;
+    ReazioniEvento reazioni(stato_, vista_, link_.Vista().finestra, registro_, *oculo_);
+    EventiZona eventi(link_.Tabelle(), stato_, reazioni);
+
+    for (int i = 1; i <= numZone; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const Dati_Zona_Oc& z = sito.ElencoZone[k];
+        tmpStringa.clear();
+        reazioni.PrefissoOra();
+        if (z.Attivo) {
+            eventi.Turno(i, z, sito.MessaggiZone[k], tmpStringa);
+            DisegnaSegnoZona(tela, i, z, mappa, icone);
+        }
+        if (report && !(tmpStringa.isEmpty() && stato_.MessaggioReport.isEmpty() &&
+                        stato_.TmpStringaSegnalazioni.isEmpty()))
+            vista_.Aggiorna_Report();
+    }
+    eventi.TokenFinale();
+
     // A zone out of use shows no bubble.
     for (int z = 1; z <= StatoTabelle::kZone; ++z)
         if (z > numZone || !sito.ElencoZone[static_cast<std::size_t>(z)].Attivo)

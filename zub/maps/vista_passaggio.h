@@ -22,4 +22,6 @@ public:
     virtual void AggiungiList1(const QString& riga) = 0;
     // The Report window's merge Aggiorna_Report: its incoming lines above the shown ones.
     virtual void Aggiorna_Report() = 0;
+    // The clip-viewer button SSCommand(5) turns red: a recording was started.
+    virtual void SfondoRossoSSCommand5() = 0;
 };

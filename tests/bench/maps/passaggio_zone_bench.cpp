@@ -19,6 +19,7 @@
 #include "zub/link/servizi_console_nulli.h"
 #include "zub/link/vista_muta.h"
 #include "zub/maps/aggiorna_immagine.h"
+#include "zub/maps/avvio_oculo.h"
 #include "zub/maps/disegni_mappa.h"
 #include "zub/maps/icone_mappa.h"
 #include "zub/maps/stato_mappe.h"
@@ -43,8 +44,14 @@ public:
     void RidisegnaMappa(int) override {}
     QImage* StratoSegni(int n) override { return n == 1 ? &strato_ : nullptr; }
     void SegniCambiati(int) override {}
-    void AggiungiList1(const QString&) override {}
-    void Aggiorna_Report() override {}
+    void AggiungiList1(const QString& riga) override {
+        ++righe;
+        ultima = riga;
+    }
+    void Aggiorna_Report() override { ++fusioni; }
+    int righe = 0, fusioni = 0;
+    QString ultima;
+    void SfondoRossoSSCommand5() override {}
 
 private:
     QImage strato_;
@@ -68,6 +75,12 @@ void Sito() {
         Cliente().MessaggiZone[static_cast<std::size_t>(z)].Byte.fill(1);
     }
 }
+
+class OculoContato : public AvvioOculo {
+public:
+    void Avvia(const QStringList&) override { ++avvii; }
+    int avvii = 0;
+};
 
 }  // namespace
 
@@ -106,6 +119,71 @@ int main(int argc, char** argv) {
         const double ms = (CpuMs() - t0) / passaggi;
         std::printf("off-line pass, 700 zones as %s: %.2f ms CPU (target 16 ms: %s)\n",
                     icona ? "icons" : "symbols", ms, ms <= 16 ? "met" : "MISSED");
+    }
+
+    // Logged in with icons, the Report window open and the daily log on: a pass
+    // in which no zone changed, against the off-line pass that only draws; then
+    // every zone opening at once with every flag and sink on.
+    {
+        Dati_Cliente& m = Cliente().MappaCliente;
+        m.VisualizzaIcone = 1;
+        pass.Aggiorna_Immagine();
+        double t0 = CpuMs();
+        for (int i = 0; i < passaggi; ++i) {
+            link.Stato().AttivaClearScreen = true;
+            pass.Aggiorna_Immagine();
+        }
+        const double disegno = (CpuMs() - t0) / passaggi;
+
+        Zub().NumCliente = QStringLiteral("123456");
+        QDir().mkpath(cartella.filePath(QStringLiteral("CLIENTE/C123456/Report")));
+        m.VisualizzaLog = 1;
+        m.SalvaLogEventi = 1;
+        m.AudioAttivo = 1;
+        stato.Report_Aperto = true;
+        OculoContato oculo;
+        pass.ImpostaAvvioOculo(&oculo);
+        link.Stato().Dlogin = OKTAR_SET;
+        pass.Aggiorna_Immagine();
+        t0 = CpuMs();
+        for (int i = 0; i < passaggi; ++i) {
+            link.Stato().AttivaClearScreen = true;
+            pass.Aggiorna_Immagine();
+        }
+        const double fermo = (CpuMs() - t0) / passaggi;
+        std::printf(
+            "logged-in pass, 700 zones, nothing changed: %.2f ms CPU, drawing alone %.2f ms "
+            "(target at most 2 ms more: %s)\n",
+            fermo, disegno, fermo - disegno <= 2 ? "met" : "MISSED");
+
+        for (int z = 1; z <= 700; ++z) {
+            Dati_Zona_Oc& zona = Cliente().ElencoZone[static_cast<std::size_t>(z)];
+            zona.Descrizione = QStringLiteral("Zona %1 del piano terra").arg(z);
+            zona.AzioniLog.SuStato = true;
+            zona.AzioniLog.IncludiInEmail = 1;
+            zona.AzioniAudio.SuStato = true;
+            zona.AzioniTelecamera.RegistraSuStato = true;
+            zona.AzioniTelecamera.TelecameraAssociata = 1;
+            zona.AzioniTelecamera.TempoRegistrazione = 10;
+            link.Tabelle().stato_zone[z] = 1;
+        }
+        double cpu = 0;
+        for (int i = 0; i < passaggi; ++i) {
+            for (int z = 1; z <= 700; ++z) link.Tabelle().stato_zone_prec[z] = 0;
+            stato.TestoEmail.clear();
+            link.Stato().AttivaClearScreen = true;
+            t0 = CpuMs();
+            pass.Aggiorna_Immagine();
+            cpu += CpuMs() - t0;
+        }
+        const double aperte = cpu / passaggi;
+        std::printf(
+            "logged-in pass, all 700 zones open at once, every flag and sink on: %.2f ms CPU "
+            "(target 50 ms: %s; %d lines listed, %d recordings)\n",
+            aperte, aperte <= 50 ? "met" : "MISSED", vista.righe, oculo.avvii);
+        pass.ImpostaAvvioOculo(nullptr);
+        link.Stato().Dlogin = OKTAR_RST;
+        for (int z = 1; z <= 700; ++z) link.Tabelle().stato_zone[z] = 0;
     }
 
     // Logged in, every zone in alarm and armed, its bubble with one condition row;

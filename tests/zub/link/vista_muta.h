@@ -41,6 +41,7 @@ public:
     void ChiudiReportInfo(bool) override {}
     void AzzeraPosizionamento() override {}
     bool FinestraNonNormale() const override { return false; }
+    void AbilitaTmrFlash() override {}
     void ImpostaControlloManagerSospeso(bool) override {}
     void StatoManagerOffLine() override {}
 

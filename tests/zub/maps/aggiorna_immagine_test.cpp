@@ -293,25 +293,15 @@ TEST(AggiornaImmagine, ALoggedInPassHandsThePollTheManagerTokenAndTheDisplayPass
     }
 }
 
-// What a drawn map reports to the link: the twins of the zones and outputs in
-// use take the present values; the alarm memory stays until acknowledged.
-TEST(AggiornaImmagine, ALoggedInPassLevelsTheTwinsOfTheElementsInUseButNotTheAlarmMemory) {
+// What a drawn map reports to the link: the twins of the outputs in use take
+// the present values; a zone out of use keeps its twins and its alarm memory.
+TEST(AggiornaImmagine, ALoggedInPassLevelsTheOutputsAndLeavesZonesOutOfUseAlone) {
     Banco b;
     b.m().NumZone = 5;
     b.m().NumUscite = 3;
     StatoTabelle& t = b.t();
     t.stato_zone[2] = 1;
-    t.stato_tamper_zone[1] = 1;
-    t.stato_esclus_zone[3] = 1;
-    t.stato_attiva_zone[4] = 1;
-    t.stato_battb_zone[5] = 1;
-    t.stato_anomalia_zone[1] = 1;
-    t.stato_antimask_zone[2] = 1;
-    t.stato_sopravv_zone[3] = 1;
-    t.stato_disqualifica_zone[4] = 1;
-    t.stato_lentisporche_zone[5] = 1;
-    t.stato_zone_prec[1] = 1;  // a zone that closed
-    t.stato_zone[6] = 1;       // not in use
+    t.stato_zone_prec[1] = 1;
     t.stato_allarme_zone[2] = 1;
     t.stato_oc[3] = 0x81;
     t.stato_oc_prec[1] = 1;
@@ -319,23 +309,12 @@ TEST(AggiornaImmagine, ALoggedInPassLevelsTheTwinsOfTheElementsInUseButNotTheAla
 
     // Off line nothing is levelled.
     b.Passaggio();
-    EXPECT_EQ(t.stato_zone_prec[2], 0);
     EXPECT_EQ(t.stato_oc_prec[3], 0);
 
     b.Login();
     b.Passaggio();
-    EXPECT_EQ(t.stato_zone_prec[1], 0);
-    EXPECT_EQ(t.stato_zone_prec[2], 1);
-    EXPECT_EQ(t.stato_tamper_zone_prec[1], 1);
-    EXPECT_EQ(t.stato_esclus_zone_prec[3], 1);
-    EXPECT_EQ(t.stato_attiva_zone_prec[4], 1);
-    EXPECT_EQ(t.stato_battb_zone_prec[5], 1);
-    EXPECT_EQ(t.stato_anomalia_zone_prec[1], 1);
-    EXPECT_EQ(t.stato_antimask_zone_prec[2], 1);
-    EXPECT_EQ(t.stato_sopravv_zone_prec[3], 1);
-    EXPECT_EQ(t.stato_disqualifica_zone_prec[4], 1);
-    EXPECT_EQ(t.stato_lentisporche_zone_prec[5], 1);
-    EXPECT_EQ(t.stato_zone_prec[6], 0);
+    EXPECT_EQ(t.stato_zone_prec[1], 1);
+    EXPECT_EQ(t.stato_zone_prec[2], 0);
     EXPECT_EQ(t.stato_allarme_zone[2], 1);
     EXPECT_EQ(t.stato_allarme_zone_prec[2], 0);
     EXPECT_EQ(t.stato_oc_prec[1], 0);

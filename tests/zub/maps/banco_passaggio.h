@@ -16,6 +16,7 @@
 #include "zub/link/servizi_console_nulli.h"
 #include "zub/link/vista_muta.h"
 #include "zub/maps/aggiorna_immagine.h"
+#include "zub/maps/avvio_oculo.h"
 #include "zub/maps/disegni_mappa.h"
 #include "zub/maps/stato_mappe.h"
 #include "zub/maps/vista_passaggio.h"
@@ -39,6 +40,7 @@ public:
     void SegniCambiati(int n) override { eventi.push_back(QStringLiteral("SegniCambiati %1").arg(n)); }
     void AggiungiList1(const QString& riga) override { List1.push_back(riga); }
     void Aggiorna_Report() override { ++AggiornamentiReport; }
+    void SfondoRossoSSCommand5() override { ++SSCommand5Rosso; }
 
     // Layers as large as a map picture, transparent, for tests that look at the marks.
     void DimensioniStrati(QSize dimensioni) {
@@ -52,9 +54,26 @@ public:
     QStringList eventi;
     QStringList List1;
     int AggiornamentiReport = 0;
+    int SSCommand5Rosso = 0;
 
 private:
     std::array<QImage, kMaxMappe + 1> strati_;
+};
+
+// The window as the link sees it, for the flash step.
+class VistaLinkRegistrata : public VistaMuta {
+public:
+    bool FinestraNonNormale() const override { return nonNormale; }
+    void AbilitaTmrFlash() override { ++flash; }
+    bool nonNormale = false;
+    int flash = 0;
+};
+
+// The camera viewer's starts, each with its arguments.
+class OculoRegistrato : public AvvioOculo {
+public:
+    void Avvia(const QStringList& argomenti) override { avvii.push_back(argomenti); }
+    std::vector<QStringList> avvii;
 };
 
 struct Email {
@@ -103,6 +122,7 @@ public:
         });
         link->ImpostaServiziConsole(&console);
         pass = std::make_unique<AggiornaImmagine>(*link, stato, vista, TmrRiproduzioneFonie);
+        pass->ImpostaAvvioOculo(&oculo);
         OsservaDisegni([this](const ChiamataDisegno& c) {
             disegni.push_back(c);
             vista.eventi.push_back(c.procedura);
@@ -116,6 +136,7 @@ public:
         Cliente() = SitoCliente();
         ClienteStato() = StatoCliente();
         Zub().NumCliente.clear();
+        Zub().ModoManager = false;
         TempoZub::UsaTempoManuale(false);
     }
     Banco(const Banco&) = delete;
@@ -137,7 +158,8 @@ public:
     }
 
     TempProgramFolder cartella;
-    VistaMuta vistaLink;
+    VistaLinkRegistrata vistaLink;
+    OculoRegistrato oculo;
     VistaRegistrata vista;
     ConsoleRegistrata console;
     StatoMappe stato;

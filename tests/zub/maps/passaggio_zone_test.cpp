@@ -101,6 +101,7 @@ TEST(ZoneSullaMappa, PlacementModeWritesNoTwin) {
 TEST(ZoneSullaMappa, AZoneOutOfUseForgetsItsLowBatteryRow) {
     Banco b;
     Banco::Posa(Cliente().ElencoZone[3], 3000, 3000);
+    b.t().stato_battb_zone[3] = 1;
     b.stato.BatteriaBassaMostrata[3] = true;
     b.stato.BatteriaBassaMostrata[4] = true;
     b.stato.BatteriaBassaMostrata[11] = true;  // beyond NumZone

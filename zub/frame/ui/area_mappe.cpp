@@ -249,3 +249,8 @@ bool AreaMappe::eventFilter(QObject* oggetto, QEvent* evento) {
     }
     return QObject::eventFilter(oggetto, evento);
 }
+
+void AreaMappe::SfondoRossoSSCommand5() {
+    if (auto* f = qobject_cast<QWidget*>(parent()))
+        ImpostaColoreSfondo(f->findChild<QWidget*>(QStringLiteral("SSCommand_5")), QColor(255, 0, 0));
+}

@@ -73,6 +73,7 @@ public:
     void SegniCambiati(int n) override;
     void AggiungiList1(const QString& riga) override;
     void Aggiorna_Report() override;
+    void SfondoRossoSSCommand5() override;
 
 signals:
     void CMDMappe_Premuto();

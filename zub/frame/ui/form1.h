@@ -131,6 +131,7 @@ public:
     void ChiudiReportInfo(bool visualizzaLog) override;
     void AzzeraPosizionamento() override;
     bool FinestraNonNormale() const override;
+    void AbilitaTmrFlash() override;
     void ImpostaControlloManagerSospeso(bool sospeso) override;
     void StatoManagerOffLine() override;
 

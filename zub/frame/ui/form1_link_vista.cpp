@@ -38,6 +38,8 @@ bool Form1::FinestraNonNormale() const {
     return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
+void Form1::AbilitaTmrFlash() { TmrFlash->setEnabled(true); }
+
 void Form1::ImpostaControlloManagerSospeso(bool sospeso) { controlloManagerSospeso_ = sospeso; }
 
 void Form1::StatoManagerOffLine() {

@@ -79,6 +79,9 @@ protected:
 TEST_F(MappeCollegamento, AZoneChangeGivesOneChainAndOnePassAndThePollGoesOnAlsoOnAMapWithoutPicture) {
     SitoCliente s = SitoTcp(2);
     s.MappaCliente.Mappe[2].NomeFile.clear();
+    // Zones in use: a pass reports their change, so the next reply finds nothing new.
+    s.MappaCliente.NumZone = std::max<int16_t>(s.MappaCliente.NumZone, 8);
+    for (int z = 3; z <= 8; ++z) s.ElencoZone[static_cast<std::size_t>(z)].Attivo = true;
     ASSERT_NO_FATAL_FAILURE(AvviaCollegato(s));
     ASSERT_TRUE(OnLine());
     ASSERT_TRUE(Cicli(2));
