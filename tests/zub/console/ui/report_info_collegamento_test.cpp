@@ -49,13 +49,13 @@ TEST_F(ReportInfoCollegamento, AfterTheLoginTheReportOpensOnceAndTakesOnlyTheLin
     EXPECT_TRUE(Mostrate(r).isEmpty());
     EXPECT_TRUE(Mappe().MessaggioReport.isEmpty());
 
-    // One made while it is open reaches it at the next merge.
+    // One made while it is open is shown by the pass's own report refresh.
     Mappe().MessaggioReport = QStringLiteral("> 10:00:01 - aperta");
     Mappe().MessaggioReportPendente = true;
     form->Aggiorna_Immagine();
-    EXPECT_EQ(r->Liste().List1, QStringList{"> 10:00:01 - aperta"});
-    Console().Aggiorna_Report();
+    EXPECT_TRUE(r->Liste().List1.isEmpty());
     EXPECT_EQ(Mostrate(r), QStringList{"> 10:00:01 - aperta"});
+    EXPECT_TRUE(Mappe().MessaggioReport.isEmpty());
     Avanza(1100);
     EXPECT_FALSE(SSCommand(3)->isEnabled());
 
