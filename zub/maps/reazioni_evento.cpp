@@ -12,17 +12,13 @@
 
 ReazioniEvento::ReazioniEvento(StatoMappe& stato, VistaPassaggio& vista, VistaFinestra& finestra,
                                RegistroGiornaliero& registro, AvvioOculo& oculo)
-    : stato_(stato), vista_(vista), finestra_(finestra), registro_(registro), oculo_(oculo) {}
-
-QString ReazioniEvento::Ora() {
-    const QTime ora = TempoZub::Ora();
-    const QTime secondo(ora.hour(), ora.minute(), ora.second());
-    if (testoOra_.isEmpty() || secondo != ultimaOra_) {
-        ultimaOra_ = secondo;
-        testoOra_ = secondo.toString(QStringLiteral("HH:mm:ss"));
-    }
-    return testoOra_;
-}
+    : stato_(stato),
+      vista_(vista),
+      finestra_(finestra),
+      registro_(registro),
+      oculo_(oculo),
+      testoOra_(TempoZub::Ora().toString(QStringLiteral("HH:mm:ss"))),
+      prefisso_(testoOra_ + QStringLiteral(" - ")) {}
 
 QString ReazioniEvento::NumeroTesto(int n) { return n < 0 ? QString::number(n) : u' ' + QString::number(n); }
 
@@ -31,7 +27,7 @@ QString ReazioniEvento::Riga(const QString& evento, int n, const QString& descri
            QStringLiteral(" -> ") + descrizione + u' ';
 }
 
-void ReazioniEvento::PrefissoOra() { stato_.TmpStringaSegnalazioni = Ora() + QStringLiteral(" - "); }
+void ReazioniEvento::PrefissoOra() { stato_.TmpStringaSegnalazioni = prefisso_; }
 
 void ReazioniEvento::Lampeggio() {
     if (Zub().ModoManager && finestra_.FinestraNonNormale()) finestra_.AbilitaTmrFlash();

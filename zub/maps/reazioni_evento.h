@@ -18,8 +18,8 @@ public:
     ReazioniEvento(StatoMappe& stato, VistaPassaggio& vista, VistaFinestra& finestra,
                    RegistroGiornaliero& registro, AvvioOculo& oculo);
 
-    // The time of day "HH:MM:SS".
-    QString Ora();
+    // The time of day "HH:MM:SS", read when the reactions were made.
+    const QString& Ora() const { return testoOra_; }
     // A number with the sign place of a non-negative number: " 7".
     static QString NumeroTesto(int n);
     // "> " time " - " event " " number " -> " description " ".
@@ -44,7 +44,9 @@ private:
     VistaFinestra& finestra_;
     RegistroGiornaliero& registro_;
     AvvioOculo& oculo_;
-    // A pass asks the time for every zone: the text is made once a second.
-    QTime ultimaOra_;
+    // The clock is read once for a pass's zone loop, which lasts milliseconds:
+    // reading the local time for each of 700 zones cost more than the rest of
+    // a pass in which nothing changed.
     QString testoOra_;
+    QString prefisso_;
 };
