@@ -65,9 +65,10 @@ void AggiornaImmagine::Aggiorna_Immagine() {
                        s.Dlogin == OKTAR_SET,
                        s.AttivaClearScreen,
                        stato_.BatteriaBassaMostrata};
+        // Only the marks at their places: no event, no state table touched.
+        if (stato_.ModalitaPosizionamento) PulisciMappa(mappa);
+        if (tela.strato) tela.superficie.Apri(*tela.strato);
         if (stato_.ModalitaPosizionamento) {
-            // Only the marks at their places: no event, no state table touched.
-            PulisciMappa(mappa);
             DisegnoPosizionamento(tela, mappa);
         } else if (s.Dlogin == OKTAR_SET) {
             RigaReportPendente();
@@ -78,6 +79,7 @@ void AggiornaImmagine::Aggiorna_Immagine() {
         } else {
             DisegnoOffLine(tela, mappa);
         }
+        tela.superficie.Chiudi();
         vista_.SegniCambiati(mappa);
     }
 

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,39 @@ int DivisioneIntera(double a, int k) {
 }
 
 SuperficieMappa::SuperficieMappa() = default;
+SuperficieMappa::~SuperficieMappa() { Chiudi(); }
+SuperficieMappa::SuperficieMappa(SuperficieMappa&&) noexcept = default;
+SuperficieMappa& SuperficieMappa::operator=(SuperficieMappa&&) noexcept = default;
+
+void SuperficieMappa::Apri(QImage& strato) {
+    Chiudi();
+    if (strato.isNull()) return;
+    aperto_ = std::make_unique<QPainter>(&strato);
+    su_ = &strato;
+}
+
+void SuperficieMappa::Chiudi() {
+    aperto_.reset();
+    su_ = nullptr;
+}
+
+// The painter of one drawing step: the open one of its layer, or one of its own.
+class TrattoMappa {
+public:
+    TrattoMappa(const SuperficieMappa& s, QImage& strato) {
+        if (s.aperto_ && s.su_ == &strato) {
+            p_ = s.aperto_.get();
+            p_->setBrush(Qt::NoBrush);
+        } else {
+            p_ = &proprio_.emplace(&strato);
+        }
+    }
+    QPainter& operator*() { return *p_; }
+
+private:
+    std::optional<QPainter> proprio_;
+    QPainter* p_;
+};
 
 namespace {
 
@@ -110,14 +144,16 @@ QPen Penna(const QColor& colore, int larghezza, Qt::PenCapStyle estremi = Qt::Ro
 
 void SuperficieMappa::Linea(QImage& strato, double x1, double y1, double x2, double y2,
                             const QColor& colore) const {
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     p.setPen(Penna(colore, penna_));
     p.drawLine(Punto(x1, y1), Punto(x2, y2));
 }
 
 void SuperficieMappa::Riquadro(QImage& strato, double x1, double y1, double x2, double y2,
                                const QColor& colore) const {
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     p.setPen(Penna(colore, penna_, Qt::SquareCap));
     p.setBrush(Pennello(true));
     p.drawRect(Rettangolo(x1, y1, x2, y2));
@@ -125,14 +161,16 @@ void SuperficieMappa::Riquadro(QImage& strato, double x1, double y1, double x2, 
 
 void SuperficieMappa::RiquadroVuoto(QImage& strato, double x1, double y1, double x2, double y2,
                                     const QColor& colore) const {
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     p.setPen(Penna(colore, penna_, Qt::SquareCap));
     p.drawRect(Rettangolo(x1, y1, x2, y2));
 }
 
 void SuperficieMappa::RiquadroPieno(QImage& strato, double x1, double y1, double x2, double y2,
                                     const QColor& colore) const {
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     p.setPen(Penna(colore, penna_, Qt::SquareCap));
     p.setBrush(colore);
     p.drawRect(Rettangolo(x1, y1, x2, y2));
@@ -176,7 +214,8 @@ void Anello(QPainter& p, QPointF centro, double raggio, int penna, const QColor&
 }  // namespace
 
 void SuperficieMappa::Cerchio(QImage& strato, double x, double y, double raggio, const QColor& colore) const {
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     const QBrush riempi = Pennello(true);
     if (riempi.style() != Qt::NoBrush) {
         p.setPen(Qt::NoPen);
@@ -188,14 +227,16 @@ void SuperficieMappa::Cerchio(QImage& strato, double x, double y, double raggio,
 
 void SuperficieMappa::CerchioVuoto(QImage& strato, double x, double y, double raggio,
                                    const QColor& colore) const {
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     Anello(p, Punto(x, y), PixelTwip(raggio), penna_, colore);
 }
 
 void SuperficieMappa::Stampa(QImage& strato, const QString& testo) {
     const QImage& scritta = Caratteri().Scritta(testo, grassetto_, coloreTesto_);
     {
-        QPainter p(&strato);
+        TrattoMappa tratto(*this, strato);
+        QPainter& p = *tratto;
         p.drawImage(QPointF(std::round(PixelTwip(posizione_.x())), std::round(PixelTwip(posizione_.y()))),
                     scritta);
     }
@@ -205,7 +246,8 @@ void SuperficieMappa::Stampa(QImage& strato, const QString& testo) {
 void SuperficieMappa::Dipingi(QImage& strato, const QImage& immagine, double x, double y, double larghezza,
                               double altezza) const {
     if (immagine.isNull() || larghezza <= 0 || altezza <= 0) return;
-    QPainter p(&strato);
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(Punto(x, y), QSizeF(PixelTwip(larghezza), PixelTwip(altezza))), immagine);
 }

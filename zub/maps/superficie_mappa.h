@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <memory>
 
 class QImage;
+class QPainter;
 
 // The drawing settings of one map picture, which carry over from one mark to
 // the next and from one refresh pass to the next, and the drawing steps of the
@@ -16,6 +18,15 @@ public:
     enum class Riempimento { Trasparente, Pieno, CroceDiagonale };
 
     SuperficieMappa();
+    ~SuperficieMappa();
+    SuperficieMappa(SuperficieMappa&&) noexcept;
+    SuperficieMappa& operator=(SuperficieMappa&&) noexcept;
+
+    // A pass draws hundreds of marks on one layer: between Apri and Chiudi the
+    // steps on that layer share one painter instead of starting one each.
+    // The layer must stay where it is until Chiudi.
+    void Apri(QImage& strato);
+    void Chiudi();
 
     // Clearing the picture resets the current position only.
     void Pulisci() { posizione_ = QPointF(0, 0); }
@@ -60,7 +71,11 @@ public:
     double AltezzaRigaTwips() const;
 
 private:
+    friend class TrattoMappa;
     QBrush Pennello(bool riempi) const;
+
+    std::unique_ptr<QPainter> aperto_;
+    QImage* su_ = nullptr;
 
     QPointF posizione_{0, 0};
     int penna_ = 1;

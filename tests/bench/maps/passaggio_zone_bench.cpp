@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i <= passaggi; ++i) {
             strato.fill(Qt::transparent);
             const double t0 = CpuMs();
+            superficie.Apri(strato);  // as a pass draws
             for (int z = 1; z <= 700; ++z) {
                 const Dati_Zona_Oc& zona = Cliente().ElencoZone[static_cast<std::size_t>(z)];
                 if (icona)
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
                 else
                     Disegna_Zona_Simbolo(tela, z, zona.PosX, zona.PosY, 1);
             }
+            superficie.Chiudi();
             if (i > 0) cpu += CpuMs() - t0;  // the first round lays the texts out
         }
         return cpu / passaggi;

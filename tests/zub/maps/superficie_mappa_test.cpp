@@ -49,39 +49,47 @@ TEST(SuperficieMappa, SettingsCarryOverAndClearingResetsThePositionOnly) {
     EXPECT_TRUE(s.Grassetto());
 }
 
+// Each step with a painter of its own, and all of them on the one painter a pass keeps
+// open: what one step set (a fill) never leaks into the next.
 TEST(SuperficieMappa, ShapesLandAtTheirTwips) {
-    SuperficieMappa s;
-    QImage i = Strato();
-    // A 15-pixel white bar from (300, 600) to (1200, 600).
-    s.ImpostaLarghezzaPenna(15);
-    s.Linea(i, 300, 600, 1200, 600, Qt::white);
-    EXPECT_EQ(A(i, 750, 600), QColor(Qt::white));
-    EXPECT_EQ(A(i, 750, 600 - 6 * 15), QColor(Qt::white));
-    EXPECT_EQ(A(i, 750, 600 + 10 * 15).alpha(), 0);
+    for (const bool aperta : {false, true}) {
+        SCOPED_TRACE(aperta ? "one painter for the layer" : "a painter per step");
+        SuperficieMappa s;
+        QImage i = Strato();
+        if (aperta) s.Apri(i);
+        // A 15-pixel white bar from (300, 600) to (1200, 600).
+        s.ImpostaLarghezzaPenna(15);
+        s.Linea(i, 300, 600, 1200, 600, Qt::white);
+        EXPECT_EQ(A(i, 750, 600), QColor(Qt::white));
+        EXPECT_EQ(A(i, 750, 600 - 6 * 15), QColor(Qt::white));
+        EXPECT_EQ(A(i, 750, 600 + 10 * 15).alpha(), 0);
 
-    // An outlined box takes the fill in force; the unfilled one never does.
-    s.ImpostaLarghezzaPenna(2);
-    s.ImpostaStileRiempimento(SuperficieMappa::Riempimento::Pieno);
-    s.ImpostaColoreRiempimento(Qt::red);
-    s.Riquadro(i, 150, 1200, 900, 1800, Qt::black);
-    EXPECT_EQ(A(i, 525, 1500), QColor(Qt::red));
-    EXPECT_EQ(A(i, 150, 1500), QColor(Qt::black));
-    s.RiquadroVuoto(i, 1500, 1200, 2250, 1800, Qt::black);
-    EXPECT_EQ(A(i, 1875, 1500).alpha(), 0);
-    EXPECT_EQ(A(i, 1500, 1500), QColor(Qt::black));
+        // An outlined box takes the fill in force; the unfilled one never does.
+        s.ImpostaLarghezzaPenna(2);
+        s.ImpostaStileRiempimento(SuperficieMappa::Riempimento::Pieno);
+        s.ImpostaColoreRiempimento(Qt::red);
+        s.Riquadro(i, 150, 1200, 900, 1800, Qt::black);
+        EXPECT_EQ(A(i, 525, 1500), QColor(Qt::red));
+        EXPECT_EQ(A(i, 150, 1500), QColor(Qt::black));
+        s.RiquadroVuoto(i, 1500, 1200, 2250, 1800, Qt::black);
+        EXPECT_EQ(A(i, 1875, 1500).alpha(), 0);
+        EXPECT_EQ(A(i, 1500, 1500), QColor(Qt::black));
 
-    // A filled box is its colour whatever the fill.
-    s.RiquadroPieno(i, 2400, 150, 2700, 450, Qt::green);
-    EXPECT_EQ(A(i, 2550, 300), QColor(Qt::green));
+        // A filled box is its colour whatever the fill.
+        s.RiquadroPieno(i, 2400, 150, 2700, 450, Qt::green);
+        EXPECT_EQ(A(i, 2550, 300), QColor(Qt::green));
 
-    // A circle of radius 600 twips (40 pixels), pen 8: the ring at the radius, unfilled inside.
-    QImage c = Strato();
-    s.ImpostaLarghezzaPenna(8);
-    s.CerchioVuoto(c, 1500, 1125, 600, Qt::red);
-    EXPECT_EQ(A(c, 1500 + 600, 1125), QColor(Qt::red));
-    EXPECT_EQ(A(c, 1500, 1125 - 600), QColor(Qt::red));
-    EXPECT_EQ(A(c, 1500, 1125).alpha(), 0);
-    EXPECT_EQ(A(c, 1500 + 800, 1125).alpha(), 0);
+        // A circle of radius 600 twips (40 pixels), pen 8: the ring at the radius, unfilled inside.
+        QImage c = Strato();
+        if (aperta) s.Apri(c);
+        s.ImpostaLarghezzaPenna(8);
+        s.CerchioVuoto(c, 1500, 1125, 600, Qt::red);
+        EXPECT_EQ(A(c, 1500 + 600, 1125), QColor(Qt::red));
+        EXPECT_EQ(A(c, 1500, 1125 - 600), QColor(Qt::red));
+        EXPECT_EQ(A(c, 1500, 1125).alpha(), 0);
+        EXPECT_EQ(A(c, 1500 + 800, 1125).alpha(), 0);
+        s.Chiudi();
+    }
 }
 
 TEST(SuperficieMappa, TextGoesToTheLeftEdgeOneLineLower) {
