@@ -1,25 +1,20 @@
 #pragma once
 // The main window on a customer with its Report and Info windows, on manual
 // time, and the panel test peer over TCP on 127.0.0.1 for the tests that log in.
-#include <QElapsedTimer>
 #include <QImage>
 #include <QListView>
 #include <QMouseEvent>
-#include <QThread>
 
 #include "form1_fixture.h"
-#include "panel_peer/panel_peer.h"
+#include "peer_form1.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/console/ui/info.h"
 #include "zub/console/ui/report.h"
 #include "zub/link/collegamento.h"
 #include "zub/maps/stato_mappe.h"
 
-class ReportInfoFixture : public Form1Fixture {
+class ReportInfoFixture : public Form1Fixture, public PeerForm1 {
 protected:
-    panel_peer::PanelPeer peer;
-    qint64 debito = 0;
-
     void TearDown() override {
         Form1Fixture::TearDown();
         peer.stop();
@@ -54,34 +49,10 @@ protected:
     // The customer on the peer, protocol X over TCP.
     SitoCliente SitoTcp(const panel_peer::Options& o = {}, int visualizzaLog = 1) {
         SitoCliente s = SitoReport(visualizzaLog);
-        const std::string porta = peer.start(o);
-        EXPECT_FALSE(porta.empty()) << peer.error();
-        Dati_Cliente& m = s.MappaCliente;
-        m.CodiceConnessione = QStringLiteral("123456");
-        m.UsoSocket = 1;
-        m.IndirizzoIP = {0, 127, 0, 0, 1};
-        m.Port_IP_KOVRA = std::stoi(porta);
+        CollegaAlPeer(s.MappaCliente, o);
         return s;
     }
-    // The link's waits shortened: manual time catches up with their full length.
-    void AccorciaAttese() {
-        form->Link().ImpostaAttesa([this](int ms) {
-            debito += ms;
-            form->Link().AttesaTrasporto(ms / 25);
-        });
-    }
-    bool Procedi(const std::function<bool()>& fatto, int ms = 20000) {
-        QElapsedTimer reale;
-        reale.start();
-        while (!fatto()) {
-            if (reale.elapsed() > ms) return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-            TempoZub::Avanza(5 + debito);
-            debito = 0;
-        }
-        return true;
-    }
+    void AccorciaAttese() { AtteseBrevi(*form); }
     // Manual time moves on by ms, the events handled on the way.
     void Avanza(int ms) {
         for (int t = 0; t < ms; t += 50) {

@@ -1,23 +1,18 @@
 // The main window with its panel link against the panel test peer: the command
 // bar's link buttons, the message line and the console row as the operator
 // sees them, and the save button's failure.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 
 #include "form1_fixture.h"
-#include "panel_peer/panel_peer.h"
+#include "peer_form1.h"
 #include "zub/frame/messaggi_cliente.h"
 
 namespace {
 
-class Form1Collegamento : public Form1Fixture {
+class Form1Collegamento : public Form1Fixture, public PeerForm1 {
 protected:
-    panel_peer::PanelPeer peer;
-    qint64 debito = 0;
-
     void TearDown() override {
         Form1Fixture::TearDown();
         peer.stop();
@@ -25,35 +20,11 @@ protected:
 
     SitoCliente SitoTcp() {
         SitoCliente s = Sito();
-        const std::string porta = peer.start(panel_peer::Options{});
-        EXPECT_FALSE(porta.empty());
-        Dati_Cliente& m = s.MappaCliente;
-        m.Mappe[1].NomeFile = QStringLiteral("pianta.png");
-        m.CodiceConnessione = QStringLiteral("123456");
-        m.UsoSocket = 1;
-        m.IndirizzoIP = {0, 127, 0, 0, 1};
-        m.Port_IP_KOVRA = std::stoi(porta);
+        s.MappaCliente.Mappe[1].NomeFile = QStringLiteral("pianta.png");
+        CollegaAlPeer(s.MappaCliente);
         return s;
     }
-    // Shortened waits; manual time catches up with their full length.
-    void AtteseBrevi() {
-        form->Link().ImpostaAttesa([this](int ms) {
-            debito += ms;
-            form->Link().AttesaTrasporto(ms / 25);
-        });
-    }
-    bool Procedi(const std::function<bool()>& fatto, int ms) {
-        QElapsedTimer reale;
-        reale.start();
-        while (!fatto()) {
-            if (reale.elapsed() > ms) return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-            TempoZub::Avanza(5 + debito);
-            debito = 0;
-        }
-        return true;
-    }
+    void AtteseBrevi() { PeerForm1::AtteseBrevi(*form); }
     QString Linea() const { return W<QLabel>("lblVisualizzaMess")->text(); }
 };
 

@@ -1,17 +1,11 @@
 #pragma once
 // The main window behind its real link, against the panel test peer over TCP
 // on 127.0.0.1, with the link's waits shortened and manual time catching up.
-#include <QElapsedTimer>
-#include <QThread>
-#include <functional>
-
 #include "mappe_fixture.h"
-#include "panel_peer/panel_peer.h"
+#include "peer_form1.h"
 
-class MappeCollegamento : public MappeFixture {
+class MappeCollegamento : public MappeFixture, public PeerForm1 {
 protected:
-    panel_peer::PanelPeer peer;
-    qint64 debito = 0;
     int catene = 0;  // runs of Timer4
 
     void TearDown() override {
@@ -21,36 +15,15 @@ protected:
 
     SitoCliente SitoTcp(int numMappe) {
         SitoCliente s = SitoMappe(numMappe);
-        const std::string porta = peer.start(panel_peer::Options{});
-        EXPECT_FALSE(porta.empty()) << peer.error();
-        Dati_Cliente& m = s.MappaCliente;
-        m.CodiceConnessione = QStringLiteral("123456");
-        m.UsoSocket = 1;
-        m.IndirizzoIP = {0, 127, 0, 0, 1};
-        m.Port_IP_KOVRA = std::stoi(porta);
+        CollegaAlPeer(s.MappaCliente);
         return s;
     }
     // Starts the window, with the link's waits shortened (manual time catches
     // up with their full length), and counts the chains.
     void AvviaCollegato(const SitoCliente& s) {
         ASSERT_NO_FATAL_FAILURE(AvviaCliente(s));
-        form->Link().ImpostaAttesa([this](int ms) {
-            debito += ms;
-            form->Link().AttesaTrasporto(ms / 25);
-        });
+        AtteseBrevi(*form);
         QObject::connect(Catena().Timer4.get(), &ZubTimer::timeout, [this] { ++catene; });
-    }
-    bool Procedi(const std::function<bool()>& fatto, int ms = 20000) {
-        QElapsedTimer reale;
-        reale.start();
-        while (!fatto()) {
-            if (reale.elapsed() > ms) return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-            TempoZub::Avanza(5 + debito);
-            debito = 0;
-        }
-        return true;
     }
     bool OnLine() {
         SSCommand(0)->click();
