@@ -1,6 +1,7 @@
 #include "zub/console/servizi_console_minimi.h"
 
 #include "zub/console/liste_report_info.h"
+#include "zub/console/passaggio_display.h"
 #include "zub/console/suono_allarme.h"
 #include "zub/console/vista_strumenti.h"
 #include "zub/frame/run_state.h"
@@ -17,7 +18,8 @@ ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe
       TmrInviaEmail(new ZubTimer(QStringLiteral("TmrInviaEmail"), 10, true, this)),
       Suono(new SuonoAllarme(this)),
       link_(link),
-      mappe_(mappe) {
+      mappe_(mappe),
+      display_(std::make_unique<PassaggioDisplay>(link, mappe, *this)) {
     connect(Timer1, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1_Timer);
     connect(Timer1sec, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1sec_Timer);
     connect(TmrRipSBlaster, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrRipSBlaster_Timer);
@@ -46,24 +48,16 @@ void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString
     TmrInviaEmail->setEnabled(true);
 }
 
-// The sectors' twins take the shown state; a stalled protocol X cycle gets a
-// new start after more than five passes.
 void ServiziConsoleMinimi::Timer1_Timer() {
-    // The event e-mail comes with the console; its text must not pile up meanwhile.
-    mappe_.TestoEmail.clear();
-    StatoTabelle& t = link_.Tabelle();
-    for (int n = 1; n <= StatoTabelle::kSettori; ++n) t.stato_settori_prec[n] = t.stato_settori[n];
-    if (link_.Impostazioni().TipoLink != Protocollo_X) return;
-    ZubTimer* schedule = link_.Timer().TmrScheduleX;
-    if (schedule->isEnabled()) return;
-    StatoLink& s = link_.Stato();
-    ++s.ContatoreAttesaScheduleX;
-    if (s.ContatoreAttesaScheduleX > 5) {
-        s.ContatoreAttesaScheduleX = 0;
-        s.InizioSchedulazioneASK = true;
-        schedule->setInterval(1);
-        schedule->setEnabled(true);
-    }
+    Timer1->setEnabled(false);
+    display_->Timer1_Timer();
+}
+
+void ServiziConsoleMinimi::ImpostaVistaDisplay(VistaDisplay* vista) { display_->ImpostaVista(vista); }
+
+void ServiziConsoleMinimi::ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie) {
+    display_->ImpostaCatena(catena);
+    display_->ImpostaTmrRiproduzioneFonie(TmrRiproduzioneFonie);
 }
 
 void ServiziConsoleMinimi::Timer1sec_Timer() {

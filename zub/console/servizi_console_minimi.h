@@ -1,12 +1,16 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "zub/console/geometria_strumento.h"
 #include "zub/link/servizi_console_link.h"
 
+class CatenaMappe;
 class Collegamento;
+class PassaggioDisplay;
+class VistaDisplay;
 class SuonoAllarme;
 class VistaStrumenti;
 class ZubTimer;
@@ -14,10 +18,10 @@ struct ListeInfo;
 struct ListeReport;
 struct StatoMappe;
 
-// The operator console as far as it is built: Timer1 takes the sectors into
-// their twins and restarts a stalled protocol X cycle, Timer1sec is the
-// one-second pass, TmrRipSBlaster plays the alarm, TmrInviaEmail takes the
-// hand-off of an e-mail and keeps it (sending it comes later). It holds the
+// The operator console as far as it is built: Timer1 runs the display pass,
+// Timer1sec is the one-second pass, TmrRipSBlaster plays the alarm,
+// TmrInviaEmail takes the hand-off of an e-mail and keeps it, as the daily
+// log's mail with its attachment is kept (sending them comes later). It holds the
 // state of the Report and Info windows that outlives them (Info_Aperto, their
 // sizes and places) and reaches their lists while they are open. The event
 // e-mail text, the speaking flag and Report_Aperto are the map display's state.
@@ -27,12 +31,23 @@ public:
     struct Email {
         QString DestinatarioEmail, OggettoEmail, CorpoEmail;
     };
+    struct EmailAllegato {
+        QString DestinatarioEmail, OggettoEmail, CorpoEmail, AttachEmail;  // the attachment's full path
+        bool operator==(const EmailAllegato&) const = default;
+    };
 
     ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe, QObject* parent = nullptr);
     ~ServiziConsoleMinimi() override;
 
     // The main window with the two tool windows; without one no window opens.
     void ImpostaVistaStrumenti(VistaStrumenti* vista) { strumenti_ = vista; }
+    // What the display pass writes in the window and the map chain of its alarm
+    // jump, with the speech timer; without them those steps are left out.
+    void ImpostaVistaDisplay(VistaDisplay* vista);
+    void ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie);
+
+    // A mail with its attachment waits for the sender, which takes it from here.
+    void ConsegnaEmailAllegato(const EmailAllegato& email) { EmailAllegatiInAttesa.push_back(email); }
 
     void AvviaTimer1() override;
     void AbilitaTimer1sec(bool abilitato) override;
@@ -78,6 +93,7 @@ public:
 
     QString DestinatarioEmail, OggettoEmail, CorpoEmail;
     std::vector<Email> EmailConsegnate;  // what TmrInviaEmail took, in order
+    std::vector<EmailAllegato> EmailAllegatiInAttesa;
     int ContatoreClip = 5;
     int TempoBloccoTastiera = 0;
     bool BloccoTastieraAvviato = false;
@@ -94,4 +110,5 @@ private:
     ListeReport* listeReport_ = nullptr;
     ListeInfo* listeInfo_ = nullptr;
     bool infoAperto_ = false;
+    std::unique_ptr<PassaggioDisplay> display_;
 };

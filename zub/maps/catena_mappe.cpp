@@ -116,14 +116,7 @@ void CatenaMappe::Timer4_Timer() {
     if (MappaValida(st.NumMappaAttiva) && MappaValida(richiesta)) {
         if (richiesta != st.NumMappaAttiva) stato_.NumMappaPrecedente = st.NumMappaAttiva;
         st.NumMappaAttiva = richiesta;
-        CambiaMappaVisualizzata();
-        // One picture shown and one button red, whatever earlier switches and
-        // maps without a picture left behind.
-        for (int n = 1; n <= kMaxMappe; ++n) {
-            if (n == richiesta) continue;
-            vista_.mappe.VisibileMappa(n, false);
-            vista_.mappe.ColoreTestoCmdMappa(n - 1, kColoreMappaNascosta);
-        }
+        MostraSoloMappaAttiva();
     }
     stato_.MappaPronta = true;
     for (QEventLoop* ciclo : attese_) ciclo->quit();
@@ -142,6 +135,18 @@ void CatenaMappe::CambiaMappaVisualizzata() {
     vista_.mappe.PosizionaMappa(attiva, m.Left, m.Top, m.Width, m.Height);
     vista_.mappe.VisibileMappa(attiva, true);
     vista_.mappe.ColoreTestoCmdMappa(attiva - 1, kColoreMappaVisualizzata);
+}
+
+// One picture shown and one button red, whatever earlier switches and maps
+// without a picture left behind.
+void CatenaMappe::MostraSoloMappaAttiva() {
+    CambiaMappaVisualizzata();
+    const int attiva = ClienteStato().NumMappaAttiva;
+    for (int n = 1; n <= kMaxMappe; ++n) {
+        if (n == attiva) continue;
+        vista_.mappe.VisibileMappa(n, false);
+        vista_.mappe.ColoreTestoCmdMappa(n - 1, kColoreMappaNascosta);
+    }
 }
 
 void CatenaMappe::Timer3_Timer() {
@@ -198,4 +203,9 @@ void CatenaMappe::FermaSequenzaPerAllarme() {
     tmrSequenzaAutomatica->setEnabled(false);
     vista_.sequenza.VisibileCmdtmrsequenza(true);
     if (m.RotazioneMappeDopoAllarme == 1) TmrRotazioneMappeDopoAllarme->setEnabled(true);
+}
+
+void CatenaMappe::SospendiSequenzaPerAllarmeClassico() {
+    tmrSequenzaAutomatica->setEnabled(false);
+    vista_.sequenza.VisibileCmdtmrsequenza(true);
 }

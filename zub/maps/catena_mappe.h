@@ -35,6 +35,9 @@ public:
     // The display steps of a switch, shared with the alarm jump: Mappa(NumMappaPrecedente)
     // hidden with a teal button, Mappa(NumMappaAttiva) placed by its map box and shown with a red one.
     void CambiaMappaVisualizzata();
+    // The same, and every other picture hidden with a teal button: after any
+    // run of switches exactly one map shows.
+    void MostraSoloMappaAttiva();
 
     // The sequence as the login sets it: every so many seconds, or stopped with 0.
     void SequenzaAutomatica(int secondi);
@@ -45,6 +48,8 @@ public:
     // An alarm jump stops the sequence of a customer that has one and, with
     // RotazioneMappeDopoAllarme, restarts it 30 s later.
     void FermaSequenzaPerAllarme();
+    // The classic family's alarm stops the sequence and offers its restart, with no later rotation.
+    void SospendiSequenzaPerAllarmeClassico();
 
     // Timer2 is 100 ms until its first run, then 1 ms.
     std::unique_ptr<ZubTimer> Timer2;

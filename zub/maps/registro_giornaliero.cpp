@@ -15,12 +15,18 @@ bool NomeFileValido(const QString& nome) {
 
 }  // namespace
 
+QString RegistroGiornaliero::Percorso(const QString& numCliente, const QString& nomeFile) {
+    const QString cliente = TrimBlanks(numCliente);
+    if (!NumeroClienteValido(cliente) || !NomeFileValido(nomeFile)) return {};
+    return CartellaProgramma() + QStringLiteral("/CLIENTE/C") + cliente + QStringLiteral("/Report/") +
+           nomeFile;
+}
+
 bool RegistroGiornaliero::Apri(const QString& numCliente, const QString& nomeFile) {
     Chiudi();
-    const QString cliente = TrimBlanks(numCliente);
-    if (!NumeroClienteValido(cliente) || !NomeFileValido(nomeFile)) return false;
-    file_.setFileName(CartellaProgramma() + QStringLiteral("/CLIENTE/C") + cliente +
-                      QStringLiteral("/Report/") + nomeFile);
+    const QString percorso = Percorso(numCliente, nomeFile);
+    if (percorso.isEmpty()) return false;
+    file_.setFileName(percorso);
     return file_.open(QIODevice::WriteOnly | QIODevice::Append);
 }
 

@@ -15,6 +15,9 @@ public:
     RegistroGiornaliero& operator=(const RegistroGiornaliero&) = delete;
     ~RegistroGiornaliero() { Chiudi(); }
 
+    // The file's full path; empty for a customer number or name that would lead elsewhere.
+    static QString Percorso(const QString& numCliente, const QString& nomeFile);
+
     // Opens the file for appending, created when missing; a file already open is closed first.
     bool Apri(const QString& numCliente, const QString& nomeFile);
     bool Aperto() const { return file_.isOpen(); }

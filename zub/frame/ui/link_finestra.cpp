@@ -55,6 +55,7 @@ LinkFinestra::LinkFinestra(VistaLink vista, VistaPassaggio& passaggio, VistaCate
     : link_(std::make_unique<Collegamento>(vista)),
       mappa_(std::make_unique<ServiziMappa>(*link_, passaggio, catena, finestra)),
       console_(std::make_unique<ServiziConsoleMinimi>(*link_, mappa_->Stato())) {
+    console_->ImpostaCatena(&mappa_->Catena(), mappa_->TmrRiproduzioneFonie());
     link_->ImpostaServiziMappa(mappa_.get());
     link_->ImpostaServiziConsole(console_.get());
     link_->ImpostaFornitoreImpostazioni(ImpostazioniDalCliente);
