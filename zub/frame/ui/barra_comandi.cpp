@@ -71,6 +71,10 @@ bool BarraComandi::SSCommandAbilitato(int indice) const {
 
 void BarraComandi::ColoreFacciaSSCommand0() { ColoreFacciaSSCommand(0); }
 
+void BarraComandi::SfondoRossoSSCommand0() {
+    if (QPushButton* b = Pulsante(0)) ImpostaColoreSfondo(b, QColor(255, 0, 0));
+}
+
 void BarraComandi::FuocoSSCommand(int indice) {
     if (QPushButton* b = Pulsante(indice)) b->setFocus();
 }

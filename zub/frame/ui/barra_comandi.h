@@ -24,6 +24,8 @@ public:
     void PremiSSCommand(int indice);
     // The button gets its plain face back.
     void ColoreFacciaSSCommand(int indice);
+    // The on-line button on red while logged in.
+    void SfondoRossoSSCommand0();
 
     // VistaBarraComandi
     void AbilitaSSCommand(int indice, bool abilitato) override;

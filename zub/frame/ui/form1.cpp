@@ -46,12 +46,14 @@ Form1::Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* p
     CollegaEventi();
     BordoFisso();
     Console().ImpostaVistaStrumenti(this);
+    Console().ImpostaVistaDisplay(this);
     mappe_->ImpostaDestinoList1([this](const QString& riga) { Console().AggiungiList1(riga); });
     mappe_->ImpostaAggiornaReport([this] { Console().Aggiorna_Report(); });
 }
 
 // The tool windows see the console services, which go before the children do.
 Form1::~Form1() {
+    Console().ImpostaVistaDisplay(nullptr);
     delete report_;
     delete finestraInfo_;
 }

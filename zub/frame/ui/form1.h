@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "zub/console/vista_display.h"
 #include "zub/console/vista_strumenti.h"
 #include "zub/frame/avvio_versione.h"
 #include "zub/frame/ui/area_mappe.h"
@@ -42,7 +43,11 @@ void EsciDalCiclo();
 // signals; each panel keeps its controls and implements its own slice of what
 // the link and the customer procedures do to the window. Controls carry their
 // system names as object names ("SSCommand_0" for SSCommand(0)).
-class Form1 : public QWidget, public VistaClienteFinestra, public VistaFinestra, public VistaStrumenti {
+class Form1 : public QWidget,
+              public VistaClienteFinestra,
+              public VistaFinestra,
+              public VistaStrumenti,
+              public VistaDisplay {
     Q_OBJECT
 public:
     Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* parent = nullptr);
@@ -144,6 +149,21 @@ public:
     int DestraColonna() const override;
     int SopraConsole() const override;
     void MostraInfo();
+
+    // VistaDisplay: what the display pass writes on the window.
+    void DisplayOffLine() override;
+    void AbilitaCmdrefresh(bool abilitato) override;
+    void ImpostaUtente(const QString& testo) override;
+    void SfondoRossoSSCommand0() override;
+    void AvviaTmrDatiManager() override;
+    void ConnessioneOnLine() override;
+    void ColoreRele(int i, bool acceso) override;
+    void ColoreSirena(int i, bool acceso) override;
+    void TestoSettoreClassico(int k, const QString& testo) override;
+    void NomeSettoreClassico(int k, const QString& nome) override;
+    void ColoreSettoreClassico(int k, bool acceso) override;
+    // The sector panels come with the sectors tab.
+    void StatoSettoreX(int, const QString&, bool) override {}
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -64,3 +64,40 @@ void PaginaInfo::InfoOffLineClassica() {
         lblStrSettore[i]->setText(QStringLiteral(" -- "));
     }
 }
+
+namespace {
+
+void ColoreStato(QLabel* l, bool acceso) {
+    if (l) ImpostaColoreSfondo(l, acceso ? QColor(255, 0, 0) : QColor(0, 192, 0));
+}
+
+template <std::size_t N>
+QLabel* Voce(const std::array<QLabel*, N>& a, int i) {
+    return i >= 0 && i < int(N) ? a[static_cast<std::size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+void PaginaInfo::ImpostaUtente(const QString& testo) { lblUtente->setText(testo); }
+
+void PaginaInfo::ConnessioneOnLine() {
+    lblConnessione->setText(QStringLiteral("ON LINE"));
+    ImpostaColoreSfondo(lblConnessione, QColor(255, 0, 0));
+}
+
+void PaginaInfo::ColoreRele(int i, bool acceso) { ColoreStato(Voce(lblrele, i), acceso); }
+
+void PaginaInfo::ColoreSirena(int i, bool acceso) { ColoreStato(Voce(lblsirene, i), acceso); }
+
+void PaginaInfo::TestoSettoreClassico(int k, const QString& testo) {
+    if (QLabel* l = Voce(lblsettore, k)) l->setText(testo);
+}
+
+void PaginaInfo::NomeSettoreClassico(int k, const QString& nome) {
+    if (QLabel* l = Voce(lblStrSettore, k)) l->setText(nome);
+}
+
+void PaginaInfo::ColoreSettoreClassico(int k, bool acceso) {
+    ColoreStato(Voce(lblsettore, k), acceso);
+    ColoreStato(Voce(lblStrSettore, k), acceso);
+}

@@ -23,6 +23,16 @@ public:
     void PannelliOffLineX(std::span<const uint8_t> settoriAbilitati) override;
     void InfoOffLineClassica() override;
 
+    // What the display pass writes: the user, the classic link, relays,
+    // sirens and sector rows (red for on or armed, green for off).
+    void ImpostaUtente(const QString& testo);
+    void ConnessioneOnLine();
+    void ColoreRele(int i, bool acceso);
+    void ColoreSirena(int i, bool acceso);
+    void TestoSettoreClassico(int k, const QString& testo);
+    void NomeSettoreClassico(int k, const QString& nome);
+    void ColoreSettoreClassico(int k, bool acceso);
+
 private:
     QLabel* lblConnessione = nullptr;
     QLabel* lblUtente = nullptr;

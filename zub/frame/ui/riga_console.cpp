@@ -127,3 +127,5 @@ void RigaConsole::MemoriaLetta() {
 void RigaConsole::AbilitaCmdMEM() { cmdMEM->setEnabled(true); }
 
 void RigaConsole::VisibileCmdtmrsequenza(bool visibile) { Cmdtmrsequenza->setVisible(visibile); }
+
+void RigaConsole::AbilitaCmdrefresh(bool abilitato) { Cmdrefresh->setEnabled(abilitato); }

@@ -25,6 +25,7 @@ public:
     void DisabilitaComandi();
     // The alarm reset as the customer has it.
     void AbilitaResetAllarmi(bool abilitato);
+    void AbilitaCmdrefresh(bool abilitato);
 
     // VistaRigaConsole
     void ConsoleOnLine(bool resetAllarmi) override;
