@@ -45,4 +45,10 @@ struct StatoMappe {
 
     bool ModalitaPosizionamento = false;  // an editor is open
     bool Report_Aperto = false;
+
+    // What the protocol X sector labels lblStatoSettore(0..63) show, as the
+    // display pass last wrote them: access points on the map show it too.
+    std::array<QString, 64> DidascaliaStatoSettore{};
+    // The item of the system status block: 0 the panel, 1..32 a relay unit.
+    int UscitaSelezionata = 0;
 };
