@@ -1,8 +1,10 @@
 #include "zub/console/passaggio_display.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 
+#include "zub/console/blocco_stato_sistema.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/console/vista_display.h"
 #include "zub/frame/nome_file_log.h"
@@ -11,6 +13,7 @@
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/sessione_classica.h"
+#include "zub/link/stato_sistema_x.h"
 #include "zub/maps/catena_mappe.h"
 #include "zub/maps/stato_mappe.h"
 
@@ -57,6 +60,7 @@ void PassaggioDisplay::Timer1_Timer() {
         Passo([this] { AzzeraAllarmiClassico(); });
         if (salto_) Passo([this] { SaltoMappaAllarme(); });
         Passo([this] { PannelliUtente(); });
+        Passo([this] { VociUsciteELinee(); });
     }
     FinePassaggio();
     ZUB_TRACE(QStringLiteral(" >> Timer1 : USCITA timer "));
@@ -114,7 +118,24 @@ void PassaggioDisplay::PannelliUtente() {
     const int utente = link_.Classica().NumeroUtente + 1;
     if (vista_) vista_->ImpostaUtente(QStringLiteral("UTENTE ") + QString::number(utente));
     link_.Vista().barra.AbilitaSSCommand(1, false);
+    if (vista_) vista_->AttenzioneSSPnInfoA(AttenzionePresente(link_.Sistema()));
     if (console_.Info_Aperto()) console_.Aggiorna_Info();
+}
+
+void PassaggioDisplay::VociUsciteELinee() {
+    StatoSistemaX& sistema = link_.Sistema();
+    if (vista_) {
+        const auto voci = VociUscite(link_.Tabelle(), sistema);
+        for (int k = 0; k < int(voci.size()); ++k)
+            vista_->VoceUscita(k, voci[std::size_t(k)].Rele, voci[std::size_t(k)].Attenzione);
+        vista_->MostraStatoSistema(CalcolaBloccoStatoSistema(sistema, mappe_.UscitaSelezionata));
+    }
+    sistema.stato_GUASTO_PSTN_mem = sistema.stato_GUASTO_PSTN == 1 ? 1 : 0;
+    sistema.stato_GUASTO_GSM_mem = sistema.stato_GUASTO_GSM == 1 ? 1 : 0;
+    if (vista_)
+        vista_->LineeTelefoniche(sistema.stato_TENS_PSTN, sistema.stato_CREDITO_GSM,
+                                 std::max<int>(0, sistema.stato_SEGNALE_GSM), sistema.stato_GUASTO_PSTN == 1,
+                                 sistema.stato_GUASTO_GSM == 1);
 }
 
 void PassaggioDisplay::FinePassaggio() {

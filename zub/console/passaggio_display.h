@@ -32,12 +32,15 @@ private:
     void RegistroEEmailGiornaliera();
     void PassoSettoriClassico();
     void PassoSettoriX();
+    // Sector s's label: the mode word on red, or "OFF" on green.
+    void MostraStatoSettoreX(int s, const QString& parola, bool acceso);
     void ControlloPollX();
     void RiconosciAllarmeX();
     void AzzeraAllarmiClassico();
     void ConsegnaFonie();
     void SaltoMappaAllarme();
     void PannelliUtente();
+    void VociUsciteELinee();
     void FinePassaggio();
     // The sector's line to the Report window, the daily log and the mail text; then emptied.
     void RigaAiPozzi();

@@ -70,6 +70,12 @@ void PassaggioDisplay::ControlloPollX() {
     schedule->setEnabled(true);
 }
 
+// The map's access points show the caption too, so the record keeps it.
+void PassaggioDisplay::MostraStatoSettoreX(int s, const QString& parola, bool acceso) {
+    mappe_.DidascaliaStatoSettore[static_cast<std::size_t>(s - 1)] = parola;
+    if (vista_) vista_->StatoSettoreX(s - 1, parola, acceso);
+}
+
 void PassaggioDisplay::PassoSettoriX() {
     ControlloPollX();
     const Dati_Cliente& m = Cliente().MappaCliente;
@@ -94,7 +100,7 @@ void PassaggioDisplay::PassoSettoriX() {
             const QString parola = QString::fromLatin1(p.etichetta);
             mappe_.SettoreAcceso = true;
             mappe_.StatoSettoriManager += parola + n + u';';
-            if (vista_) vista_->StatoSettoreX(s - 1, parola, true);
+            MostraStatoSettoreX(s, parola, true);
             if (cambiato) {
                 link_.Stato().AttivaClearScreen = true;
                 t.stato_settori_prec[s] = t.stato_settori[s];
@@ -108,7 +114,7 @@ void PassaggioDisplay::PassoSettoriX() {
             }
         } else if (modo == MODO_OFF) {
             mappe_.StatoSettoriManager += QStringLiteral("OFF") + n + u';';
-            if (vista_) vista_->StatoSettoreX(s - 1, QStringLiteral("OFF"), false);
+            MostraStatoSettoreX(s, QStringLiteral("OFF"), false);
             if (cambiato) {
                 t.stato_settori_prec[s] = t.stato_settori[s];
                 riga_ = Riga(soggetto + u' ' + Msg(112));

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+struct BloccoStatoSistema;
+
 // The main window's controls that the display pass Timer1 writes, beside what
 // the link's view already reaches. A window without some of them leaves the
 // call empty: that statement is then simply skipped.
@@ -30,4 +32,16 @@ public:
 
     // Protocol X: lblStatoSettore(k), the mode word on red, or "OFF" on green.
     virtual void StatoSettoreX(int k, const QString& parola, bool acceso) = 0;
+
+    // SSPnInfoA on dark red while some attention text exists, else button face.
+    virtual void AttenzioneSSPnInfoA(bool attenzione) = 0;
+    // Relay item k (0..32): lblStatoUscita(k) red or green, SSPnUscita(k) dark
+    // red while its unit reports a condition, else button face.
+    virtual void VoceUscita(int k, bool rele, bool attenzione) = 0;
+    // The system status block's caption, lamps and current.
+    virtual void MostraStatoSistema(const BloccoStatoSistema& blocco) = 0;
+    // The line voltage and the GSM credit as the panel writes them, the GSM
+    // signal bar, and the PSTN and GSM lamps red while faulty, else teal.
+    virtual void LineeTelefoniche(const QString& tensione, const QString& credito, int segnale,
+                                  bool guastoPSTN, bool guastoGSM) = 0;
 };

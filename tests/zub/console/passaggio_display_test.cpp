@@ -9,12 +9,14 @@
 
 #include "../link/vista_muta.h"
 #include "support/temp_program_folder.h"
+#include "zub/console/blocco_stato_sistema.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/console/vista_display.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/stato_sistema_x.h"
 #include "zub/maps/catena_mappe.h"
 #include "zub/maps/stato_mappe.h"
 
@@ -47,7 +49,19 @@ public:
     void NomeSettoreClassico(int, const QString&) override {}
     void ColoreSettoreClassico(int, bool) override {}
     void StatoSettoreX(int k, const QString& p, bool) override { settore[k] = p; }
+    void AttenzioneSSPnInfoA(bool a) override { infoA = a; }
+    void VoceUscita(int k, bool rele, bool attenzione) override { voci[k] = {rele, attenzione}; }
+    void MostraStatoSistema(const BloccoStatoSistema& b) override { blocco = b; }
+    void LineeTelefoniche(const QString& tensione, const QString& credito, int segnale, bool guastoPSTN,
+                          bool guastoGSM) override {
+        linee = tensione + u'|' + credito + u'|' + QString::number(segnale) + u'|' +
+                QString::number(guastoPSTN) + QString::number(guastoGSM);
+    }
     int offLine = 0, datiManager = 0;
+    bool infoA = false;
+    std::map<int, std::pair<bool, bool>> voci;
+    BloccoStatoSistema blocco;
+    QString linee;
     bool refresh = false;
     QString utente;
     std::map<int, QString> settore;
@@ -152,6 +166,9 @@ TEST_F(PassaggioDisplayTest, SettoreXRigaFraseEGettone) {
         EXPECT_EQ(mappe.tmpAudioStringa_3, QString::fromUtf8(c.frase));
         EXPECT_EQ(mappe.StatoSettoriManager, QString::fromUtf8(c.gettone));
         EXPECT_EQ(display.settore[2], QString::fromUtf8(c.etichetta));
+        if (*c.etichetta) {
+            EXPECT_EQ(mappe.DidascaliaStatoSettore[2], QString::fromUtf8(c.etichetta));
+        }
         EXPECT_EQ(link->Stato().AttivaClearScreen, c.clearScreen);
         EXPECT_EQ(mappe.SettoreAcceso, c.stato <= 3);
     }
@@ -326,6 +343,48 @@ TEST_F(PassaggioDisplayTest, GettoniOffLineEOnLine) {
     mappe.StatoZoneManager = QStringLiteral("-Z2");
     Pass();
     EXPECT_EQ(mappe.StatoZoneManager, QStringLiteral("-Z2"));
+}
+
+// Relay items, the info panel, the block of the chosen item and the line lamps
+// follow the panel at every pass on line; nothing of them off line.
+TEST_F(PassaggioDisplayTest, VociUsciteBloccoELinee) {
+    StatoSistemaX& sis = link->Sistema();
+    t().stato_rele[1] = 1;  // the panel's own relay: item 0
+    t().stato_rele[6] = 2;  // not exactly 1: off
+    sis.Periferica(2).stato_ATTENZIONE[5] = 1;
+    sis.Periferica(0).stato_ATTENZIONE[0] = 1;
+    sis.Periferica(2).stato_COND[2][3] = 1;
+    sis.stato_TENS_PSTN = QStringLiteral("48,7 V");
+    sis.stato_CREDITO_GSM = QStringLiteral("nn,nn €");
+    sis.stato_SEGNALE_GSM = -5;
+    sis.stato_GUASTO_PSTN = 1;
+    sis.stato_GUASTO_GSM = 2;
+    sis.stato_GUASTO_GSM_mem = 1;
+    mappe.UscitaSelezionata = 3;
+
+    link->Stato().Dlogin = OKTAR_RST;
+    Pass();
+    EXPECT_TRUE(display.voci.empty());
+    EXPECT_TRUE(display.linee.isEmpty());
+
+    link->Stato().Dlogin = OKTAR_SET;
+    Pass();
+    ASSERT_EQ(display.voci.size(), 33u);
+    EXPECT_EQ(display.voci[0], std::make_pair(true, true));
+    EXPECT_EQ(display.voci[5], std::make_pair(false, true));
+    EXPECT_EQ(display.voci[6], std::make_pair(false, false));
+    EXPECT_FALSE(display.infoA);  // flags alone are no attention text
+    EXPECT_EQ(display.blocco.Titolo, QStringLiteral("M185 3"));
+    EXPECT_EQ(display.blocco.AC, std::optional<bool>(true));
+    EXPECT_EQ(display.linee, QStringLiteral("48,7 V|nn,nn €|0|10"));
+    EXPECT_EQ(sis.stato_GUASTO_PSTN_mem, 1);
+    EXPECT_EQ(sis.stato_GUASTO_GSM_mem, 0);
+
+    sis.Periferica(5).stato_ATTENZIONE_STRINGA[32] = QStringLiteral("x");
+    sis.stato_SEGNALE_GSM = 17;
+    Pass();
+    EXPECT_TRUE(display.infoA);
+    EXPECT_EQ(display.linee, QStringLiteral("48,7 V|nn,nn €|17|10"));
 }
 
 TEST_F(PassaggioDisplayTest, SettoreClassico) {

@@ -19,6 +19,8 @@
 #include "zub/frame/ui/figura_mappa.h"
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/frame/ui/immagini.h"
+#include "zub/frame/ui/pagina_settori.h"
+#include "zub/frame/ui/pagina_uscite.h"
 
 namespace {
 
@@ -86,16 +88,12 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
         LblDesc_Mappa[k]->hide();
     }
 
-    // The relays page: the info panel at its top, the system boxes below it; the relays tab places them.
+    // The relays page: the info panel at its top, the items and the system boxes below it.
     SSPnInfoA = CreaPannello(SSPnUscite, QStringLiteral("SSPnInfoA"));
     Posiziona(SSPnInfoA, QRect(60, 60, 450, 450));
     SSPnInfoA->installEventFilter(this);
-    SSPnGSM = CreaPannello(SSPnUscite, QStringLiteral("SSPnGSM"));
-    SSPnPSTN = CreaPannello(SSPnUscite, QStringLiteral("SSPnPSTN"));
-    SSPnUscita_ASS_6 = CreaPannello(SSPnUscite, Nome("SSPnUscita_ASS", 6));
-    Posiziona(SSPnGSM, QRect(60, 570, 1635, 375));
-    Posiziona(SSPnPSTN, QRect(60, 1005, 1635, 375));
-    Posiziona(SSPnUscita_ASS_6, QRect(60, 1440, 1635, 375));
+    uscite_ = new PaginaUscite(SSPnUscite);
+    settori_ = new PaginaSettori(SSPnStatoSettori);
 
     for (int i = 1; i < int(Mappa.size()); ++i) {
         Mappa[i] = Crea<FiguraMappa>(finestra, Nome("Mappa", i));
@@ -105,9 +103,7 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
 }
 
 void AreaMappe::Imposta_Testi() {
-    SSPnGSM->setText(Msg(186));
-    SSPnPSTN->setText(Msg(187));
-    SSPnUscita_ASS_6->setText(Msg(188));
+    uscite_->Imposta_Testi();
     CMDMappe->setToolTip(Msg(kMsgSuggerimentoMappe));
     CMDSettori->setToolTip(Msg(kMsgSuggerimentoSettori));
     CMDUscite->setToolTip(Msg(kMsgSuggerimentoUscite));
@@ -240,6 +236,13 @@ void AreaMappe::Aggiorna_Report() {
 }
 
 void AreaMappe::AbilitaSSPnInfoA(bool abilitato) { SSPnInfoA->setEnabled(abilitato); }
+
+void AreaMappe::AttenzioneSSPnInfoA(bool attenzione) {
+    if (attenzione)
+        CambiaColoreSfondo(SSPnInfoA, QColor(192, 0, 0));
+    else
+        ColoreFacciaPulsante(SSPnInfoA);
+}
 
 bool AreaMappe::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == SSPnInfoA && evento->type() == QEvent::MouseButtonPress && SSPnInfoA->isEnabled() &&

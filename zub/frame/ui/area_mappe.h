@@ -9,6 +9,8 @@
 #include "zub/maps/vista_passaggio.h"
 
 class FiguraMappa;
+class PaginaSettori;
+class PaginaUscite;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,7 +18,8 @@ struct LayoutFinestra;
 
 // The map area: the tabs CMDMappe, CMDSettori and CMDUscite with their pages
 // in the left column (the map buttons cmdMappa(0..63) and their descriptions
-// LblDesc_Mappa(0..15) on SSPnMappe, the system boxes on SSPnUscite), and the
+// LblDesc_Mappa(0..15) on SSPnMappe, the sector panels on SSPnStatoSettori,
+// the info panel, relay items and system boxes on SSPnUscite), and the
 // map pictures Mappa(1..64) on the window, each with its marks layer. Its
 // controls sit in two containers of the window, so it is no container itself.
 // The map buttons are pressed through the map chain (cmdMappa_Premuto).
@@ -44,6 +47,11 @@ public:
     void ColoreSfondoMappe(const QColor& colore);
     // The info panel SSPnInfoA, disabled while the Info window is open.
     void AbilitaSSPnInfoA(bool abilitato);
+    // SSPnInfoA on dark red while some attention text exists, else button face.
+    void AttenzioneSSPnInfoA(bool attenzione);
+    // The relays page's items and system boxes, the sectors page's panels.
+    PaginaUscite& Uscite() { return *uscite_; }
+    PaginaSettori& Settori() { return *settori_; }
     // Where the refresh pass's lines for the Report window go.
     void ImpostaDestinoList1(std::function<void(const QString&)> destino) {
         destinoList1_ = std::move(destino);
@@ -94,10 +102,9 @@ private:
     QLabel* SSPnUscite = nullptr;
     std::array<QPushButton*, 64> cmdMappa{};
     std::array<QLabel*, 16> LblDesc_Mappa{};
-    QLabel* SSPnGSM = nullptr;
-    QLabel* SSPnPSTN = nullptr;
-    QLabel* SSPnUscita_ASS_6 = nullptr;
     QLabel* SSPnInfoA = nullptr;
+    PaginaUscite* uscite_ = nullptr;
+    PaginaSettori* settori_ = nullptr;
     std::function<void(const QString&)> destinoList1_;
     std::function<void()> aggiornaReport_;
     // Mappa(1) .. Mappa(64), index 0 unused.

@@ -47,7 +47,8 @@ class Form1 : public QWidget,
               public VistaClienteFinestra,
               public VistaFinestra,
               public VistaStrumenti,
-              public VistaDisplay {
+              public VistaDisplay,
+              public VistaPannelliStato {
     Q_OBJECT
 public:
     Form1(const VersioneZub& versione, const QString& rigaComando, QWidget* parent = nullptr);
@@ -115,7 +116,7 @@ private:
 
 public:
     // The panel link with the map display over the map area, and the link state the frame reads.
-    LinkFinestra collegamento_{VistaLink{*barra_, *messaggi_, *console_, *info_, *this}, *mappe_,
+    LinkFinestra collegamento_{VistaLink{*barra_, *messaggi_, *console_, *this, *this}, *mappe_,
                                VistaCatena{*mappe_, *console_}, this};
     Collegamento& Link() { return collegamento_.Link(); }
     ServiziMappa& ServiziMappe() { return collegamento_.Mappa(); }
@@ -162,8 +163,22 @@ public:
     void TestoSettoreClassico(int k, const QString& testo) override;
     void NomeSettoreClassico(int k, const QString& nome) override;
     void ColoreSettoreClassico(int k, bool acceso) override;
-    // The sector panels come with the sectors tab.
-    void StatoSettoreX(int, const QString&, bool) override {}
+    void StatoSettoreX(int k, const QString& parola, bool acceso) override;
+    void AttenzioneSSPnInfoA(bool attenzione) override;
+    void VoceUscita(int k, bool rele, bool attenzione) override;
+    void MostraStatoSistema(const BloccoStatoSistema& blocco) override;
+    void LineeTelefoniche(const QString& tensione, const QString& credito, int segnale, bool guastoPSTN,
+                          bool guastoGSM) override;
+
+    // VistaPannelliStato: the link going on and off line.
+    void PannelliOnLineX() override;
+    void PannelliOffLineX(std::span<const uint8_t> settoriAbilitati) override;
+    void InfoOffLineClassica() override;
+
+    // The system status block for the item chosen last.
+    void Aggiorna_Stato_Sistema();
+    // The operator chose relay item k (0 the panel).
+    void SSPnUscita_Click(int k);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

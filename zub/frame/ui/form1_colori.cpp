@@ -31,9 +31,21 @@ QColor ColoreTesto(const QWidget* w) {
     return w ? w->palette().color(Pulsante(w) ? QPalette::ButtonText : QPalette::WindowText) : QColor();
 }
 
+// A label on button face shows it as its background, as a lamp that is off.
 void ColoreFacciaPulsante(QWidget* w) {
     if (!w) return;
+    const QColor faccia = QApplication::palette(w).color(QPalette::Button);
+    if (!Pulsante(w)) {
+        CambiaColoreSfondo(w, faccia);
+        return;
+    }
     QPalette p = w->palette();
-    p.setColor(QPalette::Button, QApplication::palette(w).color(QPalette::Button));
+    p.setColor(QPalette::Button, faccia);
     w->setPalette(p);
+}
+
+void CambiaColoreSfondo(QWidget* w, const QColor& colore) {
+    if (!w) return;
+    if (ColoreSfondo(w) == colore && (Pulsante(w) || w->autoFillBackground())) return;
+    ImpostaColoreSfondo(w, colore);
 }

@@ -19,5 +19,8 @@ void ImpostaColoreSfondo(QWidget* controllo, const QColor& colore);
 void ImpostaColoreTesto(QWidget* controllo, const QColor& colore);
 QColor ColoreSfondo(const QWidget* controllo);
 QColor ColoreTesto(const QWidget* controllo);
-// Gives a button its plain button face back.
+// Gives a button its plain button face back, a label the same as background.
 void ColoreFacciaPulsante(QWidget* controllo);
+// The same as ImpostaColoreSfondo, skipped when the control shows that colour
+// already: the display pass sets every lamp each second.
+void CambiaColoreSfondo(QWidget* controllo, const QColor& colore);

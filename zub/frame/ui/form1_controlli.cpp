@@ -9,6 +9,7 @@
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/pagina_uscite.h"
 #include "zub/frame/ui/pannello_configurazione.h"
 #include "zub/frame/ui/riga_console.h"
 #include "zub/frame/zub_timer.h"
@@ -38,6 +39,7 @@ void Form1::CollegaEventi() {
     connect(config_, &PannelloConfigurazione::SSCmdConfig_Premuto, this, &Form1::SSCmdConfig_Click);
     connect(mappe_, &AreaMappe::CMDMappe_Premuto, this, &Form1::CMDMappe_Click);
     connect(mappe_, &AreaMappe::SSPnInfoA_Premuto, this, &Form1::MostraInfo);
+    connect(&mappe_->Uscite(), &PaginaUscite::SSPnUscita_Premuto, this, &Form1::SSPnUscita_Click);
     CatenaMappe* catena = &ServiziMappe().Catena();
     connect(mappe_, &AreaMappe::cmdMappa_Premuto, catena, &CatenaMappe::cmdMappa_Click);
     connect(console_, &RigaConsole::Cmdtmrsequenza_Premuto, catena, &CatenaMappe::Cmdtmrsequenza_Click);

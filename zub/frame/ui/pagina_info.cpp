@@ -47,10 +47,6 @@ void PaginaInfo::Disponi(int larghezzaPagina) {
     for (int i : {0, 2, 3, 4}) PosizionaLinea(Line1[i], info.Line1[i]);
 }
 
-// The sector, relay and system status panels come with the operator console.
-void PaginaInfo::PannelliOnLineX() {}
-void PaginaInfo::PannelliOffLineX(std::span<const uint8_t>) {}
-
 void PaginaInfo::InfoOffLineClassica() {
     lblConnessione->setText(QStringLiteral("OFF LINE"));
     ImpostaColoreSfondo(lblConnessione, ColoreVB(0x00FF00));

@@ -2,13 +2,11 @@
 #include <QLabel>
 #include <array>
 
-#include "zub/link/vista_link.h"
-
 class QFrame;
 
 // The info page SSPnInfo of the left column: link and user, the sectors, the
 // relays and the sirens.
-class PaginaInfo : public QLabel, public VistaPannelliStato {
+class PaginaInfo : public QLabel {
     Q_OBJECT
 public:
     explicit PaginaInfo(QWidget* colonna);
@@ -18,10 +16,9 @@ public:
     // Places the labels for the page's width in twips.
     void Disponi(int larghezzaPagina);
 
-    // VistaPannelliStato
-    void PannelliOnLineX() override;
-    void PannelliOffLineX(std::span<const uint8_t> settoriAbilitati) override;
-    void InfoOffLineClassica() override;
+    // Off line: "OFF LINE" on green, the user " -- ", the relay, siren and
+    // sector cells on button face.
+    void InfoOffLineClassica();
 
     // What the display pass writes: the user, the classic link, relays,
     // sirens and sector rows (red for on or armed, green for off).

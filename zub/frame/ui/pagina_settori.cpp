@@ -1,0 +1,54 @@
+#include "pagina_settori.h"
+
+#include <QLabel>
+
+#include "zub/frame/ui/controlli.h"
+#include "zub/frame/ui/form1_colori.h"
+
+namespace {
+
+// The sector label's word must fit its 320 twips.
+void CaratterePiccolo(QLabel* l) {
+    QFont f = l->font();
+    f.setPixelSize(9);
+    f.setBold(true);
+    l->setFont(f);
+}
+
+}  // namespace
+
+PaginaSettori::PaginaSettori(QWidget* pagina) : QObject(pagina) {
+    for (int i = 0; i < int(SSPnSettore.size()); ++i) {
+        QLabel* p = CreaPannello(pagina, Nome("SSPnSettore", i));
+        Posiziona(p, QRect(60, 60 + 480 * (i % 16), 360, 450));
+        QLabel* l = Crea<QLabel>(p, Nome("lblStatoSettore", i));
+        Posiziona(l, QRect(20, 60, 320, 330));
+        l->setAlignment(Qt::AlignCenter);
+        CaratterePiccolo(l);
+        p->hide();
+        SSPnSettore[std::size_t(i)] = p;
+        lblStatoSettore[std::size_t(i)] = l;
+    }
+    for (int j = 0; j < int(LblDesc_Settore.size()); ++j) {
+        QLabel* d = Crea<QLabel>(pagina, Nome("LblDesc_Settore", j));
+        Posiziona(d, QRect(480, 60 + 480 * j, 1215, 435));
+        d->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ImpostaColoreTesto(d, QColor(0, 0, 192));
+        d->hide();
+        LblDesc_Settore[std::size_t(j)] = d;
+    }
+}
+
+void PaginaSettori::StatoSettoreX(int k, const QString& parola, bool acceso) {
+    if (k < 0 || k >= int(lblStatoSettore.size())) return;
+    QLabel* l = lblStatoSettore[std::size_t(k)];
+    l->setText(parola);
+    CambiaColoreSfondo(l, acceso ? QColor(255, 0, 0) : QColor(0, 192, 0));
+}
+
+void PaginaSettori::SettoreOffLine(int k) {
+    if (k < 0 || k >= int(lblStatoSettore.size())) return;
+    QLabel* l = lblStatoSettore[std::size_t(k)];
+    l->setText(QStringLiteral("--"));
+    CambiaColoreSfondo(l, ColoreVB(0xE0E0E0));
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QWidget;
+
+// The protocol X sector panels on the sectors page SSPnStatoSettori: a panel
+// SSPnSettore(i) per sector with its state label lblStatoSettore(i), and the
+// description labels LblDesc_Settore(0..15). They start hidden: the sectors
+// tab places and shows the configured ones.
+class PaginaSettori : public QObject {
+    Q_OBJECT
+public:
+    explicit PaginaSettori(QWidget* pagina);
+
+    // Sector label k (0..63): the mode word on red, or "OFF" on green.
+    void StatoSettoreX(int k, const QString& parola, bool acceso);
+    // Off line: "--" on light grey.
+    void SettoreOffLine(int k);
+
+private:
+    std::array<QLabel*, 64> SSPnSettore{};
+    std::array<QLabel*, 64> lblStatoSettore{};
+    std::array<QLabel*, 16> LblDesc_Settore{};
+};
