@@ -17,9 +17,10 @@ const QColor kVerde(0, 192, 0);
 const QColor kRossoScuro(192, 0, 0);
 const QColor kTeal(0, 128, 128);
 
+// The lamps' names must fit their 360 twips.
 void CaratterePiccolo(QLabel* l) {
     QFont f = l->font();
-    f.setPixelSize(9);
+    f.setPixelSize(8);
     f.setBold(true);
     l->setFont(f);
 }
