@@ -186,6 +186,15 @@ TEST_F(PassaggioDisplayTest, UnaFraseXSiAccodaAllaPrecedente) {
     EXPECT_EQ(mappe.StatoSettoriManager, QStringLiteral("-SHO1;OFF2;"));
 }
 
+// A damaged customer file may list sectors that do not exist: they are skipped.
+TEST_F(PassaggioDisplayTest, SettoriFuoriTabellaSaltati) {
+    Settori({0, 3, 65, 200});
+    t().stato_settori[3] = 2;
+    Pass();
+    EXPECT_EQ(mappe.StatoSettoriManager, QStringLiteral("-SAR3;"));
+    EXPECT_EQ(display.settore.size(), 1u);
+}
+
 TEST_F(PassaggioDisplayTest, LeRigheDeiSettoriVannoNelRegistroENellaEmail) {
     Settori({3});
     m().SalvaLogEventi = 1;
