@@ -70,6 +70,8 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
     ImpostaFigura(CMDSettori, QStringLiteral("settori"));
     ImpostaFigura(CMDUscite, QStringLiteral("uscite"));
     connect(CMDMappe, &QPushButton::clicked, this, &AreaMappe::CMDMappe_Premuto);
+    connect(CMDSettori, &QPushButton::clicked, this, &AreaMappe::CMDSettori_Premuto);
+    connect(CMDUscite, &QPushButton::clicked, this, &AreaMappe::CMDUscite_Premuto);
 
     SSPnMappe = CreaPannello(colonna, QStringLiteral("SSPnMappe"));
     SSPnStatoSettori = CreaPannello(colonna, QStringLiteral("SSPnStatoSettori"));
@@ -126,6 +128,25 @@ void AreaMappe::SchedaMappeAttiva() {
 }
 
 void AreaMappe::ColoreSchedaMappe() { ImpostaColoreSfondo(CMDMappe, ColoreVB(kColoreTabAttivo)); }
+
+void AreaMappe::SchedaSettoriAttiva(bool paginaSettori) {
+    ImpostaColoreSfondo(CMDSettori, ColoreVB(kColoreTabAttivo));
+    ColoreFacciaPulsante(CMDMappe);
+    ColoreFacciaPulsante(CMDUscite);
+    SSPnMappe->hide();
+    SSPnUscite->hide();
+    SSPnStatoSettori->setVisible(paginaSettori);
+}
+
+void AreaMappe::SchedaUsciteAttiva(int numRele) {
+    ImpostaColoreSfondo(CMDUscite, ColoreVB(kColoreTabAttivo));
+    ColoreFacciaPulsante(CMDMappe);
+    ColoreFacciaPulsante(CMDSettori);
+    uscite_->MostraVoci(numRele);
+    SSPnUscite->show();
+    SSPnMappe->hide();
+    SSPnStatoSettori->hide();
+}
 
 void AreaMappe::MostraPaginaMappe() { SSPnMappe->show(); }
 
@@ -245,8 +266,14 @@ void AreaMappe::AttenzioneSSPnInfoA(bool attenzione) {
 }
 
 bool AreaMappe::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == SSPnInfoA && evento->type() == QEvent::MouseButtonPress && SSPnInfoA->isEnabled() &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (oggetto != SSPnInfoA || evento->type() != QEvent::MouseButtonPress || !SSPnInfoA->isEnabled())
+        return QObject::eventFilter(oggetto, evento);
+    const Qt::MouseButton tasto = static_cast<QMouseEvent*>(evento)->button();
+    if (tasto == Qt::RightButton && ColoreSfondo(SSPnInfoA) == QColor(192, 0, 0)) {
+        emit SSPnInfoA_PremutoDestro();
+        return true;
+    }
+    if (tasto == Qt::LeftButton) {
         emit SSPnInfoA_Premuto();
         return true;
     }

@@ -37,6 +37,11 @@ public:
     void SchedaMappeAttiva();
     // The maps tab's colour alone.
     void ColoreSchedaMappe();
+    // The sectors tab pressed: its page shown, or with the classic family
+    // (whose rows are on the info page) none of the three.
+    void SchedaSettoriAttiva(bool paginaSettori);
+    // The relays tab pressed: its page shown with the items of numRele units.
+    void SchedaUsciteAttiva(int numRele);
     void MostraPaginaMappe();
     void NascondiAltrePagine();
     void NascondiPagine();
@@ -85,10 +90,14 @@ public:
 
 signals:
     void CMDMappe_Premuto();
+    void CMDSettori_Premuto();
+    void CMDUscite_Premuto();
     // The operator pressed map button k.
     void cmdMappa_Premuto(int k);
     // A left click on the info panel SSPnInfoA.
     void SSPnInfoA_Premuto();
+    // A right click on SSPnInfoA while it is dark red.
+    void SSPnInfoA_PremutoDestro();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

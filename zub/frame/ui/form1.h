@@ -70,6 +70,10 @@ public:
     void AudioOutputCB_Click();
     void FormatCB_Click();
     void CMDMappe_Click();
+    void CMDSettori_Click();
+    void CMDUscite_Click();
+    // A right click on the red info panel: the attention texts are done with.
+    void SSPnInfoA_ClickDestro();
     void SSCommand_Click(int Index);
     void SSCmdConfig_Click(int Index);
     void TmrDatiManager_Timer();

@@ -1,19 +1,48 @@
-// The maps tab and the configuration panel's window-size and close buttons.
+// The three tabs of the left column, the info panel's right click and the
+// configuration panel's window-size and close buttons.
 #include "common/ui/message_box.h"
 #include "zub/frame/avvio_stato.h"
+#include "zub/frame/layout_settori.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/pagina_info.h"
+#include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pannello_configurazione.h"
+#include "zub/link/stato_sistema_x.h"
 
 void Form1::CMDMappe_Click() {
     mappe_->SchedaMappeAttiva();
     info_->hide();
     const std::uint8_t numMappe = Cliente().MappaCliente.NumMappe;
     RidisegnoPanelloMappe(numMappe, false);
+}
+
+void Form1::CMDSettori_Click() {
+    ZUB_TRACE(QStringLiteral(" >> CMDSettori_Click : INIZIO "));
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    const bool x = m.TipoLink == Protocollo_X;
+    mappe_->SchedaSettoriAttiva(x);
+    if (x) {
+        info_->hide();
+        mappe_->Settori().Disponi(CalcolaPannelloSettori(ClienteStato(), m));
+    } else {
+        info_->show();
+        info_->MostraRigheSettori(CalcolaRigheSettoriClassici(m));
+    }
+    ZUB_TRACE(QStringLiteral(" >> CMDSettori_Click : FINE "));
+}
+
+void Form1::CMDUscite_Click() {
+    mappe_->SchedaUsciteAttiva(Cliente().MappaCliente.NumRele);
+    info_->hide();
+}
+
+void Form1::SSPnInfoA_ClickDestro() {
+    for (DatiPeriferica& p : Link().Sistema().StatoPeriferica)
+        for (int u = 0; u <= DatiPeriferica::kUnita; ++u) p.stato_ATTENZIONE_STRINGA[u].clear();
 }
 
 void Form1::SSCmdConfig_Click(int Index) {

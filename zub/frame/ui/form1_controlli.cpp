@@ -39,6 +39,9 @@ void Form1::CollegaEventi() {
     connect(config_, &PannelloConfigurazione::SSCmdConfig_Premuto, this, &Form1::SSCmdConfig_Click);
     connect(mappe_, &AreaMappe::CMDMappe_Premuto, this, &Form1::CMDMappe_Click);
     connect(mappe_, &AreaMappe::SSPnInfoA_Premuto, this, &Form1::MostraInfo);
+    connect(mappe_, &AreaMappe::SSPnInfoA_PremutoDestro, this, &Form1::SSPnInfoA_ClickDestro);
+    connect(mappe_, &AreaMappe::CMDSettori_Premuto, this, &Form1::CMDSettori_Click);
+    connect(mappe_, &AreaMappe::CMDUscite_Premuto, this, &Form1::CMDUscite_Click);
     connect(&mappe_->Uscite(), &PaginaUscite::SSPnUscita_Premuto, this, &Form1::SSPnUscita_Click);
     CatenaMappe* catena = &ServiziMappe().Catena();
     connect(mappe_, &AreaMappe::cmdMappa_Premuto, catena, &CatenaMappe::cmdMappa_Click);

@@ -97,3 +97,13 @@ void PaginaInfo::ColoreSettoreClassico(int k, bool acceso) {
     ColoreStato(Voce(lblsettore, k), acceso);
     ColoreStato(Voce(lblStrSettore, k), acceso);
 }
+
+void PaginaInfo::MostraRigheSettori(const RigheSettoriClassici& righe) {
+    for (int i = 0; i < int(lblsettore.size()); ++i) {
+        const RigheSettoriClassici::Riga& r = righe.righe[std::size_t(i)];
+        if (r.stato) lblsettore[std::size_t(i)]->setText(*r.stato);
+        if (r.nomeImpostato) lblStrSettore[std::size_t(i)]->setText(r.nome);
+        lblsettore[std::size_t(i)]->setVisible(r.visibile);
+        lblStrSettore[std::size_t(i)]->setVisible(r.visibile);
+    }
+}

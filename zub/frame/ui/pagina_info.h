@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <array>
 
+#include "zub/frame/layout_settori.h"
+
 class QFrame;
 
 // The info page SSPnInfo of the left column: link and user, the sectors, the
@@ -29,6 +31,8 @@ public:
     void TestoSettoreClassico(int k, const QString& testo);
     void NomeSettoreClassico(int k, const QString& nome);
     void ColoreSettoreClassico(int k, bool acceso);
+    // The sectors tab of a classic site: the configured rows shown.
+    void MostraRigheSettori(const RigheSettoriClassici& righe);
 
 private:
     QLabel* lblConnessione = nullptr;

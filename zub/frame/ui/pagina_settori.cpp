@@ -52,3 +52,30 @@ void PaginaSettori::SettoreOffLine(int k) {
     l->setText(QStringLiteral("--"));
     CambiaColoreSfondo(l, ColoreVB(0xE0E0E0));
 }
+
+void PaginaSettori::Disponi(const PannelloSettori& pannello) {
+    for (int i = 0; i < int(SSPnSettore.size()); ++i) {
+        Posiziona(lblStatoSettore[std::size_t(i)], QRect(20, 60, 320, 330));
+        SSPnSettore[std::size_t(i)]->hide();
+    }
+    for (QLabel* d : LblDesc_Settore) {
+        d->hide();
+        d->clear();
+    }
+    for (int i = 0; i < int(SSPnSettore.size()); ++i) {
+        const PannelloSettori::Pannello& p = pannello.pannelli[std::size_t(i)];
+        if (!p.visibile) continue;
+        QLabel* s = SSPnSettore[std::size_t(i)];
+        Posiziona(s, QRect(p.posto, QSize(360, 450)));
+        if (p.tooltip) s->setToolTip(*p.tooltip);
+        s->show();
+    }
+    for (int j = 0; j < int(LblDesc_Settore.size()); ++j) {
+        const PannelloSettori::Etichetta& e = pannello.etichette[std::size_t(j)];
+        if (!e.visibile) continue;
+        QLabel* d = LblDesc_Settore[std::size_t(j)];
+        Posiziona(d, QRect(e.posto, QSize(1215, 435)));
+        d->setText(e.testo);
+        d->show();
+    }
+}

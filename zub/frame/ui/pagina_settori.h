@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "zub/frame/layout_settori.h"
+
 class QLabel;
 class QWidget;
 
@@ -19,6 +21,8 @@ public:
     void StatoSettoreX(int k, const QString& parola, bool acceso);
     // Off line: "--" on light grey.
     void SettoreOffLine(int k);
+    // The sectors tab: the configured sectors' panels at their places.
+    void Disponi(const PannelloSettori& pannello);
 
 private:
     std::array<QLabel*, 64> SSPnSettore{};

@@ -176,6 +176,10 @@ void PaginaUscite::OnLineX() {
     Testo(lblTens_PSTN, QStringLiteral("--,-- V"));
 }
 
+void PaginaUscite::MostraVoci(int numRele) {
+    for (int k = 1; k < int(SSPnUscita.size()); ++k) SSPnUscita[std::size_t(k)]->setVisible(k <= numRele);
+}
+
 void PaginaUscite::SSPnTEL_Click(int indice) {
     if (indice < 0 || indice > 1) return;
     schede_ = PremiSSPnTEL(schede_, indice);

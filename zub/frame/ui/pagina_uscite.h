@@ -32,6 +32,8 @@ public:
     // Protocol X going on line: credit and line voltage unknown.
     void OnLineX();
 
+    // The relays tab: the items of the relay units in use, the panel's always.
+    void MostraVoci(int numRele);
     // A press of the PSTN (0) or GSM (1) button.
     void SSPnTEL_Click(int indice);
 
