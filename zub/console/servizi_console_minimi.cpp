@@ -110,3 +110,7 @@ void ServiziConsoleMinimi::TmrInviaEmail_Timer() {
               DestinatarioEmail);
     EmailConsegnate.push_back({DestinatarioEmail, OggettoEmail, CorpoEmail});
 }
+
+void ServiziConsoleMinimi::MostraForm6() {
+    if (strumenti_) strumenti_->MostraForm6();
+}

@@ -59,7 +59,7 @@ public:
     void AbilitaTmrBloccoTastiera() override { BloccoTastieraAvviato = true; }
     void PremiCmdBlocco() override { TempoBloccoTastiera = 0; }
     void AzzeraRiproduzioneFonie() override;
-    void MostraForm6() override { ++AperturaForm6; }
+    void MostraForm6() override;
 
     bool Info_Aperto() const override { return infoAperto_; }
     void AggiungiInfoList(const QString& riga) override;
@@ -97,7 +97,6 @@ public:
     int ContatoreClip = 5;
     int TempoBloccoTastiera = 0;
     bool BloccoTastieraAvviato = false;
-    int AperturaForm6 = 0;
 
     // Sizes and places of the two windows across their openings.
     GeometriaStrumento GeometriaReport;

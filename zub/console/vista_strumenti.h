@@ -16,4 +16,7 @@ public:
     // right edge of the left column SSPanel1 and the top of the console row SSPanel3.
     virtual int DestraColonna() const = 0;
     virtual int SopraConsole() const = 0;
+    // The memory-report window, shown without owner right after a memory read
+    // has started its decoder, or brought to the front.
+    virtual void MostraForm6() = 0;
 };

@@ -21,6 +21,7 @@
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
 #include "zub/console/servizi_console_minimi.h"
+#include "zub/console/vista_strumenti.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
@@ -69,6 +70,19 @@ inline ImpostazioniLink ImpostazioniX() {
     return m;
 }
 
+// The main window's side of the tool windows: it counts the memory window's showings.
+class StrumentiProva : public VistaStrumenti {
+public:
+    void MostraReport() override {}
+    bool ReportCaricato() const override { return false; }
+    void AbilitaSSCommand3(bool) override {}
+    void AbilitaSSPnInfoA(bool) override {}
+    int DestraColonna() const override { return 0; }
+    int SopraConsole() const override { return 0; }
+    void MostraForm6() override { ++AperturaForm6; }
+    int AperturaForm6 = 0;
+};
+
 class Banco {
 public:
     // Manual time unless tempoReale.
@@ -81,6 +95,7 @@ public:
         link->ImpostaFornitoreImpostazioni([this] { return impostazioni; });
         mappa_ = std::make_unique<MappaProva>(*link);
         console_ = std::make_unique<ServiziConsoleMinimi>(*link, statoMappe);
+        console_->ImpostaVistaStrumenti(&strumenti);
         link->ImpostaServiziMappa(mappa_.get());
         link->ImpostaServiziConsole(console_.get());
         link->ImpostaAttesa([this](int ms) {
@@ -211,6 +226,7 @@ public:
     ImpostazioniLink impostazioni = ImpostazioniX();  // what the link takes at every ON LINE
     VistaProva vista;
     StatoMappe statoMappe;  // what the console shares with the map display
+    StrumentiProva strumenti;
     std::unique_ptr<Collegamento> link;
     std::unique_ptr<MappaProva> mappa_;
     std::unique_ptr<ServiziConsoleMinimi> console_;

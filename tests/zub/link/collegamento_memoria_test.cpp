@@ -76,7 +76,7 @@ TEST(CollegamentoMemoria, TheDumpIsTheBurstByteForByteAndRoltStartsWithItsComman
     EXPECT_EQ(ArgomentiRolt(b.cartella), QByteArray("-a123456\n-len\n"));
     EXPECT_EQ(b.vista.memorieLette, 1);
     EXPECT_TRUE(b.vista.cmdMEM);
-    EXPECT_EQ(b.console().AperturaForm6, 1);
+    EXPECT_EQ(b.strumenti.AperturaForm6, 1);
     EXPECT_FALSE(b.timer().TmrNONEseguitoComandoManuale->isEnabled());
     // The poll goes on after the read.
     ASSERT_TRUE(b.Cicli(1));
@@ -111,7 +111,7 @@ TEST(CollegamentoMemoria, ADumpThatCannotBeWrittenOrARoltThatCannotStartEndsTheC
         EXPECT_TRUE(b.vista.imgVisMess);
         EXPECT_TRUE(b.vista.cmdMEM);
         EXPECT_EQ(b.vista.memorieLette, 0);
-        EXPECT_EQ(b.console().AperturaForm6, 0);
+        EXPECT_EQ(b.strumenti.AperturaForm6, 0);
         EXPECT_FALSE(b.timer().TmrNONEseguitoComandoManuale->isEnabled());
         EXPECT_FALSE(QFileInfo::exists(b.cartella.file("rolt_args.txt")));
         ASSERT_TRUE(b.Cicli(1)) << "the poll goes on at once";

@@ -4,6 +4,8 @@
 #include <QThread>
 
 #include "zub/console/servizi_console_minimi.h"
+#include "zub/console/ui/form5.h"
+#include "zub/console/ui/form6.h"
 #include "zub/console/ui/info.h"
 #include "zub/console/ui/report.h"
 #include "zub/frame/istanza_unica.h"
@@ -56,6 +58,8 @@ Form1::~Form1() {
     Console().ImpostaVistaDisplay(nullptr);
     delete report_;
     delete finestraInfo_;
+    delete form5_;
+    delete form6_;
 }
 
 bool Form1::MostraForm3() { return EseguiForm3(this); }

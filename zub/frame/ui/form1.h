@@ -20,6 +20,8 @@
 #include "zub/maps/servizi_mappa.h"
 
 class CorniceFinestra;
+class Form5;
+class Form6;
 class Info;
 class IstanzaUnica;
 class PannelloConfigurazione;
@@ -153,6 +155,7 @@ public:
     void AbilitaSSPnInfoA(bool abilitato) override;
     int DestraColonna() const override;
     int SopraConsole() const override;
+    void MostraForm6() override;
     void MostraInfo();
 
     // VistaDisplay: what the display pass writes on the window.
@@ -231,4 +234,6 @@ private:
     // The tool windows while they are loaded.
     QPointer<Report> report_;
     QPointer<Info> finestraInfo_;
+    QPointer<Form5> form5_;
+    QPointer<Form6> form6_;
 };

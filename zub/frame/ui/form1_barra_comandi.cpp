@@ -1,6 +1,9 @@
 // The tool buttons of the command bar: configuration panel, save, report,
-// camera files and event memory.
+// camera files and event memory, and the memory window that a memory read shows.
 #include "common/ui/message_box.h"
+#include "zub/console/ui/form5.h"
+#include "zub/console/ui/form6.h"
+#include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_carica.h"
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
@@ -8,7 +11,24 @@
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/form_helpers.h"
 #include "zub/frame/ui/pannello_configurazione.h"
+
+namespace {
+
+void MostraDavanti(QWidget* finestra) {
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+}
+
+}  // namespace
+
+// After a memory read the link shows it on its own, not above the main window.
+void Form1::MostraForm6() {
+    if (!form6_) form6_ = new Form6(CartellaCliente(Zub().NumCliente), nullptr);
+    MostraDavanti(form6_);
+}
 
 void Form1::SSCommand_Strumento(int Index) {
     switch (Index) {
@@ -36,9 +56,14 @@ void Form1::SSCommand_Strumento(int Index) {
             break;
         }
         case 5:
-        case 6:
-            // The camera-file and event-memory windows come with the operator console.
+            // Red since a timed recording started: seen now.
             barra_->ColoreFacciaSSCommand(5);
+            if (!form5_) form5_ = new Form5(CartellaCliente(Zub().NumCliente), Apri_File, this);
+            MostraDavanti(form5_);
+            break;
+        case 6:
+            if (!form6_) form6_ = new Form6(CartellaCliente(Zub().NumCliente), this);
+            MostraDavanti(form6_);
             break;
         case 3:
             if (Cliente().MappaCliente.VisualizzaLog == 1) MostraReport();
