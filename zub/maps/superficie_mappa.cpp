@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -230,6 +231,23 @@ void SuperficieMappa::CerchioVuoto(QImage& strato, double x, double y, double ra
     TrattoMappa tratto(*this, strato);
     QPainter& p = *tratto;
     Anello(p, Punto(x, y), PixelTwip(raggio), penna_, colore);
+}
+
+void SuperficieMappa::Ellisse(QImage& strato, double x, double y, double raggioX, double raggioY,
+                              const QColor& colore) const {
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
+    p.setPen(Penna(colore, penna_));
+    p.setBrush(Pennello(true));
+    p.drawEllipse(Punto(x, y), PixelTwip(raggioX), PixelTwip(raggioY));
+}
+
+void SuperficieMappa::Poligono(QImage& strato, const QPolygon& angoli) const {
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
+    p.setPen(Penna(coloreTesto_, penna_, Qt::SquareCap));
+    p.setBrush(Pennello(true));
+    p.drawPolygon(angoli, Qt::OddEvenFill);
 }
 
 void SuperficieMappa::Stampa(QImage& strato, const QString& testo) {
