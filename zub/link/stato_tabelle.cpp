@@ -6,9 +6,13 @@ void StatoTabelle::Azzera_Stati() {
     stato_rele.Riempi(1, kReleClassico, 0);
     stato_sirene.Riempi(1, kReleClassico, 0);
     stato_settori.Riempi(1, kSettoriClassico, 0);
-    for (auto* t : {&stato_zone, &stato_tamper_zone, &stato_battb_zone, &stato_esclus_zone})
+    // The twins start with their tables, so the reset itself reports no switch
+    // and no zone event at the first pass.
+    for (auto* t : {&stato_zone, &stato_zone_prec, &stato_tamper_zone, &stato_tamper_zone_prec,
+                    &stato_battb_zone, &stato_battb_zone_prec, &stato_esclus_zone, &stato_esclus_zone_prec})
         t->Riempi(1, kZoneClassico, 0);
     stato_oc.Riempi(1, kUsciteClassico, 0);
+    stato_oc_prec.Riempi(1, kUsciteClassico, 0);
 }
 
 void StatoTabelle::Azzera_Stati_X() {

@@ -73,9 +73,9 @@ void AggiornaImmagine::Aggiorna_Immagine() {
         } else if (s.Dlogin == OKTAR_SET) {
             RigaReportPendente();
             CicloZone(tela, mappa, tmpStringa);
-            CicloUscite(tmpStringa);
-            CicloTelecamere(tmpStringa);
-            CicloPuntiAccesso(tmpStringa);
+            CicloUscite(tela, mappa, tmpStringa);
+            CicloTelecamere(tela, mappa);
+            CicloPuntiAccesso(tela, mappa);
         } else {
             DisegnoOffLine(tela, mappa);
         }

@@ -42,9 +42,9 @@ private:
     void RigaReportPendente();
     // The element loops of a logged-in pass; they leave the journal text of the last element in tmpStringa.
     void CicloZone(TelaMappa& tela, int mappa, QString& tmpStringa);
-    void CicloUscite(QString& tmpStringa);
-    void CicloTelecamere(QString& tmpStringa);
-    void CicloPuntiAccesso(QString& tmpStringa);
+    void CicloUscite(TelaMappa& tela, int mappa, QString& tmpStringa);
+    void CicloTelecamere(TelaMappa& tela, int mappa);
+    void CicloPuntiAccesso(TelaMappa& tela, int mappa);
     // The marks in the neutral state, from the editor and the records, or from the records alone.
     void DisegnoPosizionamento(TelaMappa& tela, int mappa);
     void DisegnoOffLine(TelaMappa& tela, int mappa);

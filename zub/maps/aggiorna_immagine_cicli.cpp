@@ -1,6 +1,4 @@
-// The element loops of a logged-in pass. Each zone's turn reports its events
-// and draws its mark; the output loop, until its events are built, levels the
-// outputs' twins as a drawn map does for the link.
+// The zone loop of a logged-in pass: each zone's turn reports its events and draws its mark.
 #include <algorithm>
 
 #include "zub/frame/cliente_dati.h"
@@ -8,14 +6,13 @@
 #include "zub/link/collegamento.h"
 #include "zub/maps/aggiorna_immagine.h"
 #include "zub/maps/eventi_zona.h"
-#include "zub/maps/livella_gemelli.h"
 #include "zub/maps/reazioni_evento.h"
 #include "zub/maps/segno_zona.h"
 #include "zub/maps/stato_mappe.h"
 #include "zub/maps/vista_passaggio.h"
 
 void AggiornaImmagine::CicloZone(TelaMappa& tela, int mappa, QString& tmpStringa) {
-    const SitoCliente& sito = Cliente();
+    SitoCliente& sito = Cliente();
     const Dati_Cliente& m = sito.MappaCliente;
     const int numZone = std::clamp<int>(m.NumZone, 0,
                                         std::min({int(StatoTabelle::kZone), int(sito.ElencoZone.size()) - 1,
@@ -27,7 +24,7 @@ void AggiornaImmagine::CicloZone(TelaMappa& tela, int mappa, QString& tmpStringa
 
     for (int i = 1; i <= numZone; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const Dati_Zona_Oc& z = sito.ElencoZone[k];
+        Dati_Zona_Oc& z = sito.ElencoZone[k];
         tmpStringa.clear();
         reazioni.PrefissoOra();
         if (z.Attivo) {
@@ -45,11 +42,3 @@ void AggiornaImmagine::CicloZone(TelaMappa& tela, int mappa, QString& tmpStringa
         if (z > numZone || !sito.ElencoZone[static_cast<std::size_t>(z)].Attivo)
             stato_.BatteriaBassaMostrata[static_cast<std::size_t>(z)] = false;
 }
-
-void AggiornaImmagine::CicloUscite(QString&) {
-    LivellaGemelli(link_.Tabelle(), 0, Cliente().MappaCliente.NumUscite);
-}
-
-void AggiornaImmagine::CicloTelecamere(QString&) {}
-
-void AggiornaImmagine::CicloPuntiAccesso(QString&) {}

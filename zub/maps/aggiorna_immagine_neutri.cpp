@@ -1,28 +1,21 @@
 // The marks drawn in the neutral state: in placement mode (from the points
 // editor for the element it is placing, from the records for the others) and
-// while not logged in (from the records). Zones and outputs are state 0 as
+// while not logged in (from the records). A two-ended zone writes its second
+// end back into its record, or into the placement values. Zones and outputs are state 0 as
 // icons and 8 as symbols; an access point without sector shows "M.S.".
 #include <algorithm>
-#include <cmath>
 
 #include "zub/frame/cliente_dati.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/maps/aggiorna_immagine.h"
 #include "zub/maps/disegni_mappa.h"
+#include "zub/maps/posto_segno.h"
 
 namespace {
 
 constexpr int kStatoIconaNeutro = 0;
 constexpr int kStatoSimboloNeutro = 8;
 constexpr int kStatoSenzaSettore = 3;
-
-// 0 in either coordinate means not placed; a value that is no number is not a place either.
-bool Posizionato(float X, float Y) { return X != 0 && Y != 0 && std::isfinite(X) && std::isfinite(Y); }
-
-template <typename Record>
-bool SullaMappa(const Record& r, int mappa) {
-    return r.Attivo && r.NumMappa == mappa && Posizionato(r.PosX, r.PosY);
-}
 
 // Zones and outputs show the panel number they stand for when they have one.
 int NumeroMostrato(int associato, int i) { return associato >= 1 ? associato : i; }
@@ -53,8 +46,9 @@ Conteggi ConteggiCliente(const SitoCliente& sito) {
     return Limitati({m.NumZone, m.NumUscite, m.NumTelecamere, m.NumPuntiAccesso}, sito);
 }
 
+// A two-ended zone writes its second end back into what it was drawn from.
 void ZonaNeutra(TelaMappa& tela, bool icone, int numero, float X, float Y, int tipo, int rotazione, int zoom,
-                bool doppia, float X2, float Y2, int rotazione2, int zoom2) {
+                bool doppia, float& X2, float& Y2, int16_t& rotazione2, int zoom2) {
     if (!icone)
         Disegna_Zona_Simbolo(tela, numero, X, Y, kStatoSimboloNeutro);
     else if (doppia)
@@ -104,8 +98,8 @@ struct InPosizionamento {
 };
 
 void DisegnaNeutri(TelaMappa& tela, int mappa, const Conteggi& n, const InPosizionamento& p,
-                   const ValoriPosizionamento& v) {
-    const SitoCliente& sito = Cliente();
+                   ValoriPosizionamento& v) {
+    SitoCliente& sito = Cliente();
     const bool icone = sito.MappaCliente.VisualizzaIcone != 0;
 
     for (int i = 1; i <= n.zone; ++i) {
@@ -116,7 +110,7 @@ void DisegnaNeutri(TelaMappa& tela, int mappa, const Conteggi& n, const InPosizi
                            v.PosZonaY2, v.RotazioneZona2, v.ZoomZona2);
             continue;
         }
-        const Dati_Zona_Oc& z = sito.ElencoZone[i];
+        Dati_Zona_Oc& z = sito.ElencoZone[i];
         if (SullaMappa(z, mappa))
             ZonaNeutra(tela, icone, NumeroMostrato(z.NumeroAssociato, i), z.PosX, z.PosY, z.TipoIcona,
                        z.Rotazione, z.Zoom, z.IconaDoppia, z.PosX2, z.PosY2, z.Rotazione2, z.Zoom2);
@@ -172,7 +166,7 @@ void AggiornaImmagine::DisegnoPosizionamento(TelaMappa& tela, int mappa) {
                   ConteggioCampo(c.txtConfigNum(2), kMaxTelecamere),
                   ConteggioCampo(c.txtConfigNum(3), kMaxPuntiAccesso)},
                  sito);
-    const ValoriPosizionamento& v = posizionamento_;
+    ValoriPosizionamento& v = posizionamento_;
     InPosizionamento p;
     if (v.ZonaPosizionata) p.zona = NumeroCampo(c.txtNumLinea());
     if (v.OCPosizionata) p.uscita = NumeroCampo(c.txtNumOC());

@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "zub/maps/disegno_elementi.h"
 #include "zub/maps/disegno_zona.h"
+#include "zub/maps/disegno_zona_doppia.h"
 #include "zub/maps/tela_mappa.h"
 
-// Each procedure tells whoever watches what was asked, then draws. The zone
-// marks are drawn; the others are still to come and draw nothing yet.
+// Each procedure tells whoever watches what was asked, then draws.
 
 namespace {
 
@@ -47,8 +48,8 @@ void Disegna_Zona(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, 
     DisegnaZonaIcona(tela, numero, X, Y, TipoIcona, Rotazione, Zoom, stato);
 }
 
-void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
-                         int Rotazione, int Zoom, int Rotazione2, int Zoom2, int stato) {
+void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float& X2, float& Y2, int TipoIcona,
+                         int Rotazione, int Zoom, std::int16_t& Rotazione2, int Zoom2, int stato) {
     ChiamataDisegno c = ConIcona(Chiamata(tela.strato, "Disegna_Zona_Doppia", numero, X, Y, stato), TipoIcona,
                                  Rotazione, Zoom);
     c.X2 = X2;
@@ -56,8 +57,8 @@ void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float X2
     c.Rotazione2 = Rotazione2;
     c.Zoom2 = Zoom2;
     Segnala(c);
-    // Until both ends are drawn, the zone shows at its first end.
-    DisegnaZonaIcona(tela, numero, X, Y, TipoIcona, Rotazione, Zoom, stato);
+    // Both ends take the first end's zoom step.
+    DisegnaZonaDoppia(tela, numero, X, Y, X2, Y2, TipoIcona, Rotazione, Zoom, Rotazione2, stato);
 }
 
 void Disegna_Zona_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato) {
@@ -69,20 +70,24 @@ void Disegna_Uscita(TelaMappa& tela, int numero, float X, float Y, int TipoIcona
                     int stato) {
     Segnala(
         ConIcona(Chiamata(tela.strato, "Disegna_Uscita", numero, X, Y, stato), TipoIcona, Rotazione, Zoom));
+    DisegnaUscitaIcona(tela, numero, X, Y, TipoIcona, Rotazione, Zoom, stato);
 }
 
 void Disegna_Uscita_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato) {
     Segnala(Chiamata(tela.strato, "Disegna_Uscita_Simbolo", numero, X, Y, stato));
+    DisegnaUscitaSimbolo(tela, numero, X, Y, stato);
 }
 
 void Disegna_Telecamera(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                         int stato) {
     Segnala(ConIcona(Chiamata(tela.strato, "Disegna_Telecamera", numero, X, Y, stato), TipoIcona, Rotazione,
                      Zoom));
+    DisegnaTelecameraIcona(tela, numero, X, Y, TipoIcona, Rotazione, Zoom, stato);
 }
 
 void Disegna_Telecamera_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato) {
     Segnala(Chiamata(tela.strato, "Disegna_Telecamera_Simbolo", numero, X, Y, stato));
+    DisegnaTelecameraSimbolo(tela, numero, X, Y, stato);
 }
 
 void Disegna_Punto_Accesso(TelaMappa& tela, int numero, int settore, float X, float Y, int TipoIcona,
@@ -92,6 +97,7 @@ void Disegna_Punto_Accesso(TelaMappa& tela, int numero, int settore, float X, fl
     c.settore = settore;
     c.testo = testo;
     Segnala(c);
+    DisegnaPuntoAccessoIcona(tela, numero, settore, X, Y, TipoIcona, Rotazione, Zoom, stato, testo);
 }
 
 void Disegna_Punto_Accesso_Simbolo(TelaMappa& tela, int numero, int settore, float X, float Y, int stato,
@@ -100,4 +106,5 @@ void Disegna_Punto_Accesso_Simbolo(TelaMappa& tela, int numero, int settore, flo
     c.settore = settore;
     c.testo = testo;
     Segnala(c);
+    DisegnaPuntoAccessoSimbolo(tela, numero, settore, X, Y, stato, testo);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QImage;
@@ -10,8 +11,9 @@ struct TelaMappa;
 // picture; the state is the display state code of the mark.
 void Disegna_Zona(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                   int stato);
-void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float X2, float Y2, int TipoIcona,
-                         int Rotazione, int Zoom, int Rotazione2, int Zoom2, int stato);
+// Writes back Rotazione2 always and X2, Y2 when they snap to the first end.
+void Disegna_Zona_Doppia(TelaMappa& tela, int numero, float X, float Y, float& X2, float& Y2, int TipoIcona,
+                         int Rotazione, int Zoom, std::int16_t& Rotazione2, int Zoom2, int stato);
 void Disegna_Zona_Simbolo(TelaMappa& tela, int numero, float X, float Y, int stato);
 void Disegna_Uscita(TelaMappa& tela, int numero, float X, float Y, int TipoIcona, int Rotazione, int Zoom,
                     int stato);
@@ -24,7 +26,7 @@ void Disegna_Punto_Accesso(TelaMappa& tela, int numero, int settore, float X, fl
 void Disegna_Punto_Accesso_Simbolo(TelaMappa& tela, int numero, int settore, float X, float Y, int stato,
                                    const QString& testo);
 
-// One call of a drawing procedure with its arguments; what a procedure does
+// One call of a drawing procedure with its arguments as it was called; what a procedure does
 // not take stays at its default.
 struct ChiamataDisegno {
     QString procedura;

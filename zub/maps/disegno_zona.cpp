@@ -7,16 +7,13 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/link/stato_tabelle.h"
 #include "zub/maps/colori_segni.h"
+#include "zub/maps/icona_segno.h"
 #include "zub/maps/icone_mappa.h"
 #include "zub/maps/superficie_mappa.h"
 
 namespace {
 
 using namespace colori_segni;
-
-// Twips of the empty scratch picture, when no icon file can be read.
-constexpr double kLarghezzaVuota = 675;
-constexpr double kAltezzaVuota = 615;
 
 constexpr int kMsgTitoloBolla = 124;
 constexpr int kMsgInseritaEsclusa = 265;
@@ -34,30 +31,6 @@ constexpr RigaBolla kRigheBolla[] = {
 };
 
 bool ZonaValida(int n) { return n >= 1 && n <= StatoTabelle::kZone; }
-
-int LarghezzaEtichetta(int n) {
-    if (n >= 1 && n <= 9) return 400;
-    if (n >= 10 && n <= 99) return 500;
-    if (n >= 100 && n <= 999) return 600;
-    return 0;
-}
-
-int SpostamentoEtichetta(int zoom) {
-    switch (zoom) {
-        case -2:
-            return 250;
-        case -1:
-            return 150;
-        case 0:
-            return 50;
-        case 1:
-            return -150;
-        case 2:
-            return -250;
-        default:
-            return 0;
-    }
-}
 
 const Dati_Messaggi_Zona& Messaggi(int n) { return Cliente().MessaggiZone[static_cast<std::size_t>(n)]; }
 
@@ -130,16 +103,7 @@ void DisegnaZonaIcona(TelaMappa& c, int n, double X, double Y, int tipoIcona, in
     SuperficieMappa& s = c.superficie;
     const Dati_Zona_Oc& zona = Cliente().ElencoZone[static_cast<std::size_t>(n)];
 
-    // The icon, centred, 100 twips larger per zoom step and never smaller than a pixel.
-    const QImage* icona = c.icone.Icona(QStringLiteral("sens"), tipoIcona + 1, stato, rotazione);
-    const double W = icona ? icona->width() * 15.0 : kLarghezzaVuota;
-    const double H = icona ? icona->height() * 15.0 : kAltezzaVuota;
-    const int passo = std::clamp(zoom, -2, 2);
-    const double larghezza = std::max(15.0, W + 100.0 * passo);
-    const double altezza = std::max(15.0, H + 100.0 * passo);
-    if (icona)
-        s.Dipingi(*c.strato, *icona, X - DivisioneIntera(larghezza, 2), Y - DivisioneIntera(altezza, 2),
-                  larghezza, altezza);
+    const auto [W, H] = PosaIcona(c, QStringLiteral("sens"), tipoIcona, stato, rotazione, zoom, X, Y);
     const double ax = X - DivisioneIntera(W, 2) + 100;
     const double ay = Y - H;
 
@@ -158,16 +122,18 @@ void DisegnaZonaIcona(TelaMappa& c, int n, double X, double Y, int tipoIcona, in
     const double by = ay;
     if (zona.VisualizzaNumero == 1) {
         const int w = LarghezzaEtichetta(n);
-        const int o = SpostamentoEtichetta(zoom);
-        s.Linea(*c.strato, ax, ay + 100 + o, ax + w, ay + 100 + o, kBianco);
-        s.ImpostaPosizione(ax, ay + o);
-        s.Stampa(*c.strato, QStringLiteral("ZN %1").arg(n));
+        EtichettaSegno(c, ax, ay, w, SpostamentoEtichetta(zoom), kBianco, QStringLiteral("ZN %1").arg(n));
         bx = ax + w;
         s.ImpostaColoreTesto(kBlu);
     }
 
-    if (!c.loggato) return;
-    if (zona.BoxMessaggi) Bolla(c, n, bx, by, PuntoInserita(c, n, X, Y));
+    CondizioniZonaIcona(c, n, X, Y, bx, by);
+}
+
+void CondizioniZonaIcona(TelaMappa& c, int n, double X, double Y, double bx, double by) {
+    if (!c.loggato || !ZonaValida(n)) return;
+    if (Cliente().ElencoZone[static_cast<std::size_t>(n)].BoxMessaggi)
+        Bolla(c, n, bx, by, PuntoInserita(c, n, X, Y));
     FineBatteriaBassa(c, n);
 }
 

@@ -1,18 +1,15 @@
 #include "zub/maps/segno_zona.h"
 
-#include <cmath>
-
 #include "zub/frame/cliente_dati.h"
 #include "zub/link/stato_tabelle.h"
 #include "zub/maps/disegni_mappa.h"
+#include "zub/maps/posto_segno.h"
 #include "zub/maps/tela_mappa.h"
 
 namespace {
 
 // Symbol, icon and two-ended icon codes of tamper, open, bypassed and normal.
 constexpr int kCodici[4][3] = {{2, 4, 4}, {1, 2, 2}, {3, 3, 3}, {0, 1, 1}};
-
-bool Posizionato(float X, float Y) { return X != 0 && Y != 0 && std::isfinite(X) && std::isfinite(Y); }
 
 }  // namespace
 
@@ -27,7 +24,7 @@ int CodiceStatoZona(const StatoTabelle& t, int n, FormaSegnoZona forma) {
     return kCodici[riga][static_cast<int>(forma)];
 }
 
-void DisegnaSegnoZona(TelaMappa& tela, int i, const Dati_Zona_Oc& z, int mappa, bool icone) {
+void DisegnaSegnoZona(TelaMappa& tela, int i, Dati_Zona_Oc& z, int mappa, bool icone) {
     if (z.NumMappa != mappa) return;
     const int n = z.NumeroAssociato >= 1 && z.NumeroAssociato <= kMaxZone ? z.NumeroAssociato : i;
     if (!Posizionato(z.PosX, z.PosY)) return;

@@ -1,10 +1,14 @@
 #include "zub/maps/servizi_mappa.h"
 
+#include "zub/frame/cliente_dati.h"
 #include "zub/frame/zub_timer.h"
+#include "zub/link/codici_protocollo.h"
+#include "zub/link/collegamento.h"
 
 ServiziMappa::ServiziMappa(Collegamento& link, VistaPassaggio& passaggio, VistaCatena catena,
                            QObject* padreTimer)
-    : TmrRiproduzioneFonie_(
+    : link_(link),
+      TmrRiproduzioneFonie_(
           std::make_unique<ZubTimer>(QStringLiteral("TmrRiproduzioneFonie"), 1, true, padreTimer)),
       passaggio_(link, stato_, passaggio, *TmrRiproduzioneFonie_),
       catena_(
@@ -20,10 +24,13 @@ void ServiziMappa::AvviaTimer2() {
 void ServiziMappa::Aggiorna_Immagine() { passaggio_.Aggiorna_Immagine(); }
 
 // ON LINE and every way of going off line come here, which is when the
-// low-battery rows shown start afresh too.
+// low-battery rows shown start afresh too, and the access points' sector
+// latch takes the value the sector table starts from, so the first pass
+// neither clears nor repaints for nothing.
 void ServiziMappa::AzzeraZonaApertaConSettoreAcceso() {
     stato_.ZonaApertaConSettoreAcceso = false;
     stato_.BatteriaBassaMostrata.fill(false);
+    stato_.SettorePuntiAccesso.fill(link_.Impostazioni().TipoLink == Protocollo_X ? MODO_OFF : 0);
 }
 
 void ServiziMappa::SequenzaAutomatica(int secondi) { catena_.SequenzaAutomatica(secondi); }

@@ -36,6 +36,7 @@ public:
     ZubTimer* TmrRiproduzioneFonie() { return TmrRiproduzioneFonie_.get(); }
 
 private:
+    Collegamento& link_;
     StatoMappe stato_;
     std::unique_ptr<ZubTimer> TmrRiproduzioneFonie_;
     AggiornaImmagine passaggio_;

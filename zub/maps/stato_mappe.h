@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 
 // The state that the refresh pass, the map chain and the display pass share,
 // as StatoLink is the link's. NumMappaAttiva stays in ClienteStato();
@@ -49,6 +50,10 @@ struct StatoMappe {
     // What the protocol X sector labels lblStatoSettore(0..63) show, as the
     // display pass last wrote them: access points on the map show it too.
     std::array<QString, 64> DidascaliaStatoSettore{};
+    // Per sector 1..64 the value the access-point step last latched: a sector
+    // turning OFF under an access-point symbol has the map cleared and
+    // repainted once. Preset at ON LINE as the sector table is.
+    std::array<std::uint8_t, 65> SettorePuntiAccesso{};
     // The item of the system status block: 0 the panel, 1..32 a relay unit.
     int UscitaSelezionata = 0;
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -230,6 +231,50 @@ void SuperficieMappa::CerchioVuoto(QImage& strato, double x, double y, double ra
     TrattoMappa tratto(*this, strato);
     QPainter& p = *tratto;
     Anello(p, Punto(x, y), PixelTwip(raggio), penna_, colore);
+}
+
+void SuperficieMappa::Ellisse(QImage& strato, double x, double y, double raggioX, double raggioY,
+                              const QColor& colore) const {
+    // Stroking a wide pen costs far more than copying: each ellipse is made
+    // once per size, pen, colour and fill.
+    static QHash<QString, QImage> fatte;
+    const QBrush riempi = Pennello(true);
+    const double rx = PixelTwip(raggioX), ry = PixelTwip(raggioY);
+    const QString chiave = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                               .arg(rx, 0, 'f', 2)
+                               .arg(ry, 0, 'f', 2)
+                               .arg(penna_)
+                               .arg(colore.rgba())
+                               .arg(int(riempi.style()))
+                               .arg(riempi.color().rgba());
+    auto trovata = fatte.constFind(chiave);
+    if (trovata == fatte.constEnd()) {
+        if (fatte.size() > 256) fatte.clear();
+        const double mezza = std::max(1, penna_) / 2.0;
+        const int larghezza = 2 * static_cast<int>(std::ceil(rx + mezza)) + 3;
+        const int altezza = 2 * static_cast<int>(std::ceil(ry + mezza)) + 3;
+        QImage e(larghezza, altezza, QImage::Format_ARGB32_Premultiplied);
+        e.fill(Qt::transparent);
+        {
+            QPainter p(&e);
+            p.setPen(Penna(colore, penna_));
+            p.setBrush(riempi);
+            p.drawEllipse(QPointF(larghezza / 2.0, altezza / 2.0), rx, ry);
+        }
+        trovata = fatte.insert(chiave, e);
+    }
+    TrattoMappa tratto(*this, strato);
+    const QImage& e = *trovata;
+    (*tratto).drawImage(
+        QPointF(std::round(PixelTwip(x) - e.width() / 2.0), std::round(PixelTwip(y) - e.height() / 2.0)), e);
+}
+
+void SuperficieMappa::Poligono(QImage& strato, const QPolygon& angoli) const {
+    TrattoMappa tratto(*this, strato);
+    QPainter& p = *tratto;
+    p.setPen(Penna(coloreTesto_, penna_, Qt::SquareCap));
+    p.setBrush(Pennello(true));
+    p.drawPolygon(angoli, Qt::OddEvenFill);
 }
 
 void SuperficieMappa::Stampa(QImage& strato, const QString& testo) {

@@ -8,6 +8,7 @@
 
 class QImage;
 class QPainter;
+class QPolygon;
 
 // The drawing settings of one map picture, which carry over from one mark to
 // the next and from one refresh pass to the next, and the drawing steps of the
@@ -58,6 +59,12 @@ public:
     // A circle outlined in the colour, filled as the fill in force says, or unfilled.
     void Cerchio(QImage& strato, double x, double y, double raggio, const QColor& colore) const;
     void CerchioVuoto(QImage& strato, double x, double y, double raggio, const QColor& colore) const;
+    // An ellipse of the two radii outlined in the colour, filled as the fill in force says.
+    void Ellisse(QImage& strato, double x, double y, double raggioX, double raggioY,
+                 const QColor& colore) const;
+    // A polygon through corners given in whole pixels, outlined in the text colour
+    // with the pen in force and filled odd-even as the fill in force says.
+    void Poligono(QImage& strato, const QPolygon& angoli) const;
     // The text with its top-left corner at the current position, which then
     // moves to the left edge, one text line lower.
     void Stampa(QImage& strato, const QString& testo);

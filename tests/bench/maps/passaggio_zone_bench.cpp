@@ -2,16 +2,13 @@
 // icons with their labels and bubbles, and as symbols. The target is at most
 // 16 ms of CPU each, in a Release build.
 //   passaggio_zone_bench [passes] [icon folder]
-#include <time.h>
-
-#include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
 #include <string>
 
+#include "banco_bench.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -25,37 +22,8 @@
 #include "zub/maps/stato_mappe.h"
 #include "zub/maps/superficie_mappa.h"
 #include "zub/maps/tela_mappa.h"
-#include "zub/maps/vista_passaggio.h"
 
 namespace {
-
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-class VistaImmagine : public VistaPassaggio {
-public:
-    VistaImmagine() : strato_(1024, 768, QImage::Format_ARGB32_Premultiplied) {
-        strato_.fill(Qt::transparent);
-    }
-    void PulisciSegni(int) override { strato_.fill(Qt::transparent); }
-    void RidisegnaMappa(int) override {}
-    QImage* StratoSegni(int n) override { return n == 1 ? &strato_ : nullptr; }
-    void SegniCambiati(int) override {}
-    void AggiungiList1(const QString& riga) override {
-        ++righe;
-        ultima = riga;
-    }
-    void Aggiorna_Report() override { ++fusioni; }
-    int righe = 0, fusioni = 0;
-    QString ultima;
-    void SfondoRossoSSCommand5() override {}
-
-private:
-    QImage strato_;
-};
 
 // 700 zones on map 1 in a grid of 35 x 20, numbered, with bubbles.
 void Sito() {
@@ -88,15 +56,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int passaggi = argc > 1 ? std::stoi(argv[1]) : 20;
-    const QString icone = argc > 2
-                              ? QString::fromLocal8Bit(argv[2])
-                              : QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/Icon");
     QTemporaryDir cartella;
-    qputenv("ZUB_HOME", cartella.path().toLocal8Bit());
-    QDir().mkpath(cartella.filePath(QStringLiteral("Icon")));
-    for (const QString& nome : QDir(icone).entryList(QDir::Files))
-        QFile::copy(QDir(icone).filePath(nome), cartella.filePath(QStringLiteral("Icon/") + nome));
-    for (int n = 1; n < kMessaggiZub; ++n) TestiZub().Imposta(n, QStringLiteral("Messaggio %1").arg(n));
+    PreparaCartella(cartella, argc, argv);
     Sito();
 
     // The off-line pass draws every zone: icon or symbol, label.

@@ -87,18 +87,23 @@ TEST(StatoTabelle, ClassicResetTouchesOnlyItsRanges) {
     StatoTabelle t = TuttoAUno();
     t.Azzera_Stati();
 
-    for (Zone z : {&StatoTabelle::stato_zone, &StatoTabelle::stato_tamper_zone,
-                   &StatoTabelle::stato_battb_zone, &StatoTabelle::stato_esclus_zone}) {
+    for (Zone z : {&StatoTabelle::stato_zone, &StatoTabelle::stato_zone_prec,
+                   &StatoTabelle::stato_tamper_zone, &StatoTabelle::stato_tamper_zone_prec,
+                   &StatoTabelle::stato_battb_zone, &StatoTabelle::stato_battb_zone_prec,
+                   &StatoTabelle::stato_esclus_zone, &StatoTabelle::stato_esclus_zone_prec}) {
         EXPECT_EQ((t.*z)[1], 0);
         EXPECT_EQ((t.*z)[88], 0);
         EXPECT_EQ((t.*z)[89], 1);
     }
-    EXPECT_EQ(t.stato_zone_prec[1], 1);
     EXPECT_EQ(t.stato_attiva_zone[1], 1);
+    EXPECT_EQ(t.stato_attiva_zone_prec[1], 1);
     EXPECT_EQ(t.stato_allarme_zone[1], 1);
-    EXPECT_EQ(t.stato_oc[40], 0);
-    EXPECT_EQ(t.stato_oc[41], 1);
-    EXPECT_EQ(t.stato_oc_prec[1], 1);
+    EXPECT_EQ(t.stato_allarme_zone_prec[1], 1);
+    for (auto oc : {&StatoTabelle::stato_oc, &StatoTabelle::stato_oc_prec}) {
+        EXPECT_EQ((t.*oc)[1], 0);
+        EXPECT_EQ((t.*oc)[40], 0);
+        EXPECT_EQ((t.*oc)[41], 1);
+    }
     EXPECT_EQ(t.stato_settori[5], 0);
     EXPECT_EQ(t.stato_settori[6], 1);
     EXPECT_EQ(t.stato_settori_prec[1], 1);

@@ -54,7 +54,7 @@ void Sito() {
     z2.TipoIcona = 1;
     z2.Rotazione = 45;
     z2.Zoom = 2;
-    z2.Rotazione2 = 135;
+    z2.Rotazione2 = 225;  // as its drawing writes it back: the first end's turned half round
     z2.Zoom2 = 1;
     Banco::Posa(s.ElencoZone[3], 120, 220, 2);  // another map
     Banco::Posa(s.ElencoZone[4], 0, 220);       // not placed
@@ -100,7 +100,7 @@ TEST(SegniNeutri, OffLineEveryPlacedElementOfTheShownMapIsDrawnInTheNeutralState
             ChiamataDisegno c = Icona(Segno("Disegna_Zona_Doppia", s, 40, 110, 210, 0), 1, 45, 2);
             c.X2 = 500;
             c.Y2 = 600;
-            c.Rotazione2 = 135;
+            c.Rotazione2 = 225;
             c.Zoom2 = 1;
             return c;
         }(),
@@ -268,7 +268,7 @@ TEST(SegniNeutri, TheElementBeingPlacedIsDrawnFromTheEditorOnlyWithBothCoordinat
             ChiamataDisegno c = Icona(Segno("Disegna_Zona_Doppia", s, 40, 110, 210, 0), 1, 45, 2);
             c.X2 = 500;
             c.Y2 = 600;
-            c.Rotazione2 = 135;
+            c.Rotazione2 = 225;
             c.Zoom2 = 1;
             return c;
         }(),

@@ -305,7 +305,8 @@ TEST(AggiornaImmagine, ALoggedInPassLevelsTheOutputsAndLeavesZonesOutOfUseAlone)
     t.stato_allarme_zone[2] = 1;
     t.stato_oc[3] = 0x81;
     t.stato_oc_prec[1] = 1;
-    t.stato_oc[4] = 1;  // not in use
+    t.stato_oc[4] = 1;  // beyond NumUscite
+    for (int o = 1; o <= 3; ++o) Cliente().ElencoUscite[static_cast<std::size_t>(o)].Attivo = true;
 
     // Off line nothing is levelled.
     b.Passaggio();
