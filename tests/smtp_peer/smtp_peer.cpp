@@ -230,11 +230,3 @@ QStringList SmtpPeer::comandi() const {
     std::lock_guard l(stato_.m);
     return stato_.comandi;
 }
-
-quint16 PortaChiusa() {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 p = s.serverPort();
-    s.close();
-    return p;
-}

@@ -58,6 +58,3 @@ private:
     quint16 porta_ = 0;
     Stato stato_;
 };
-
-// A port on 127.0.0.1 where nothing listens.
-quint16 PortaChiusa();

@@ -21,6 +21,8 @@ MittenteEmail::~MittenteEmail() {
     basta_ = true;
     thread_.quit();
     thread_.wait();
+    if (inCorso_ > 0)
+        registro_.Errore(QStringLiteral("%1 e-mail(s) not sent: the program ended").arg(inCorso_), QString());
 }
 
 void MittenteEmail::ImpostaTempi(int connessioneMs, int totaleMs) {

@@ -32,5 +32,5 @@ void RegistroEmail::Errore(const QString& riga, const QString& password) {
     const QString r = Pulita(riga, password);
     Tieni(r);
     ZUB_TRACE(QStringLiteral(" >> InviaEmail : ") + r);
-    if (syslog_) syslog(LOG_USER | LOG_WARNING, "zub: %s", r.toUtf8().constData());
+    if (syslog_) syslog(LOG_USER | LOG_WARNING, "%s", r.toUtf8().constData());
 }

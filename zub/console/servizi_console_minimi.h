@@ -23,9 +23,9 @@ struct StatoMappe;
 // The operator console as far as it is built: Timer1 runs the display pass,
 // Timer1sec is the one-second pass with the clip mailing, TmrRipSBlaster plays
 // the alarm, TmrInviaEmail hands the prepared mails to the sender, which sends
-// them off the window thread. It holds the
-// state of the Report and Info windows that outlives them (Info_Aperto, their
-// sizes and places) and reaches their lists while they are open. The event
+// them off the window thread. It holds the state of the Report and Info
+// windows that outlives them (Info_Aperto, their sizes and places) and reaches
+// their lists while they are open. The event
 // e-mail text, the speaking flag and Report_Aperto are the map display's state.
 class ServiziConsoleMinimi : public QObject, public ServiziConsoleLink {
     Q_OBJECT

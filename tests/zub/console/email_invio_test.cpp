@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "email_banco.h"
+#include "panel_peer/free_port.h"
 #include "support/temp_program_folder.h"
 #include "zub/console/email_mittente.h"
 
@@ -140,7 +141,9 @@ TEST_F(EmailInvioTest, FallimentiRegistratiSenzaFermareLaFinestra) {
         QObject::connect(&finestra, &QTimer::timeout, [&] { ++tic; });
         finestra.start(10);
         const EsitoEmail esito =
-            Invia(ImpostazioniPer(c.portaChiusa ? PortaChiusa() : peer.porta()), Semplice());
+            Invia(ImpostazioniPer(c.portaChiusa ? static_cast<quint16>(panel_peer::FreeLoopbackPort())
+                                                : peer.porta()),
+                  Semplice());
         EXPECT_EQ(esito.codice, c.codice) << esito.testo.toStdString();
         EXPECT_TRUE(peer.ricevuti().empty());
         const QString riga = mittente.Registro().Righe().last();
