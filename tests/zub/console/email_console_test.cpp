@@ -51,6 +51,7 @@ protected:
         Zub().NumCliente.clear();
         TempoZub::UsaTempoManuale(false);
     }
+    void SetUp() override { ASSERT_TRUE(Certificati().pronti()) << Certificati().errore().toStdString(); }
     static SmtpPeer::Opzioni Opzioni() {
         SmtpPeer::Opzioni o = OpzioniPeer();
         o.rifiutati = {QStringLiteral("rifiuta@example.com")};
