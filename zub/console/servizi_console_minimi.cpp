@@ -1,9 +1,15 @@
 #include "zub/console/servizi_console_minimi.h"
 
+#include <QFileInfo>
+
+#include "zub/console/email_clip.h"
+#include "zub/console/email_mittente.h"
 #include "zub/console/liste_report_info.h"
 #include "zub/console/passaggio_display.h"
 #include "zub/console/suono_allarme.h"
 #include "zub/console/vista_strumenti.h"
+#include "zub/frame/avvio_cartelle.h"
+#include "zub/frame/cartella_cliente.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
@@ -19,7 +25,8 @@ ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe
       Suono(new SuonoAllarme(this)),
       link_(link),
       mappe_(mappe),
-      display_(std::make_unique<PassaggioDisplay>(link, mappe, *this)) {
+      display_(std::make_unique<PassaggioDisplay>(link, mappe, *this)),
+      mittente_(std::make_unique<MittenteEmail>()) {
     connect(Timer1, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1_Timer);
     connect(Timer1sec, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1sec_Timer);
     connect(TmrRipSBlaster, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrRipSBlaster_Timer);
@@ -42,10 +49,24 @@ void ServiziConsoleMinimi::AggiungiTestoEmail(const QString& testo) { mappe_.Tes
 
 void ServiziConsoleMinimi::InviaEmail(const QString& destinatario, const QString& oggetto,
                                       const QString& corpo) {
-    DestinatarioEmail = destinatario;
-    OggettoEmail = oggetto;
-    CorpoEmail = corpo;
+    ConsegnaEmailAllegato({destinatario, oggetto, corpo, QString()});
+}
+
+void ServiziConsoleMinimi::ConsegnaEmailAllegato(const EmailAllegato& email) {
+    DestinatarioEmail = email.DestinatarioEmail;
+    OggettoEmail = email.OggettoEmail;
+    CorpoEmail = email.CorpoEmail;
+    AttachEmail = email.AttachEmail;
+    EmailAllegatiInAttesa.push_back(email);
     TmrInviaEmail->setEnabled(true);
+}
+
+void ServiziConsoleMinimi::InviaEmail() {
+    mittente_->Invia(Cliente().ImpostazioniEmail, {DestinatarioEmail, OggettoEmail, CorpoEmail, QString()});
+}
+
+void ServiziConsoleMinimi::InviaEmailAttach() {
+    mittente_->Invia(Cliente().ImpostazioniEmail, {DestinatarioEmail, OggettoEmail, CorpoEmail, AttachEmail});
 }
 
 void ServiziConsoleMinimi::Timer1_Timer() {
@@ -64,6 +85,7 @@ void ServiziConsoleMinimi::Timer1sec_Timer() {
     ZUB_TRACE(QStringLiteral(" >> Timer1sec : attivo"));
     StatoLink& s = link_.Stato();
     if (s.Dlogin == OKTAR_SET) {
+        erroreTick_ = false;
         // The link came back after an automatic reconnection: the alarm sound stops.
         if (link_.Timer().TmrRiconnessione->isEnabled()) TmrRipSBlaster->setEnabled(false);
         if (Cliente().MappaCliente.VisualizzaLog == 1 && s.ReportDaAprire) {
@@ -77,8 +99,54 @@ void ServiziConsoleMinimi::Timer1sec_Timer() {
             ZUB_TRACE(QStringLiteral(" >> Timer1sec : Report_Aperto = True - SSCommand(3).Enabled = False"));
         else
             ZUB_TRACE(QStringLiteral(" >> Timer1sec : Report_Aperto = False - SSCommand(3).Enabled = True"));
+        MailClip();
     }
     ZUB_TRACE(QStringLiteral(" >> Timer1sec : USCITA timer "));
+}
+
+// One look every sixth tick: the first waiting clip moves to Avi/ and is
+// mailed from there; a clip whose mail fails stays in Avi/. Nothing is
+// prepared unless a clip is taken, so a mail prepared just before keeps its texts.
+void ServiziConsoleMinimi::MailClip() {
+    const Dati_Cliente& m = Cliente().MappaCliente;
+    if (m.EmailFileAvi != 1) return;
+    if (ContatoreEmailAvi != 0) {
+        --ContatoreEmailAvi;
+        return;
+    }
+    const QString cartella = CartellaAviMail(Zub().NumCliente);
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) return;
+    ContatoreEmailAvi = 5;
+    if (!QFileInfo(cartella).isReadable()) erroreTick_ = true;
+    QStringList clip = ClipInAttesa(cartella);
+    clip.removeIf([this](const QString& n) { return clipNonCancellabili_.count(n) != 0; });
+    if (clip.isEmpty() || erroreTick_) return;
+
+    const QString& password = Cliente().ImpostazioniEmail.Password;
+    const QString nome = clip.first();
+    const QString avi = CartellaCliente(Zub().NumCliente) + QStringLiteral("/Avi/") + nome;
+    const SpostamentoClip spostata = SpostaClip(cartella + u'/' + nome, avi);
+    if (!spostata.copiata) {
+        mittente_->Registro().Errore(
+            QStringLiteral("clip %1 not moved to Avi: %2; taken again at the next look")
+                .arg(nome, spostata.errore),
+            password);
+        return;
+    }
+    if (!spostata.cancellata) {
+        // Taken again it would be mailed at every look.
+        clipNonCancellabili_.insert(nome);
+        mittente_->Registro().Errore(
+            QStringLiteral("clip %1 copied to Avi but not deleted from AviMail: %2; mailed once")
+                .arg(nome, spostata.errore),
+            password);
+    }
+    DestinatarioEmail = m.IndirizziEmail[2];
+    OggettoEmail = Msg(271);
+    CorpoEmail = Msg(271);
+    AttachEmail = avi;
+    ZUB_TRACE(QStringLiteral(" >> Timer1sec : Variabile AttachEmail : ") + AttachEmail);
+    InviaEmailAttach();
 }
 
 void ServiziConsoleMinimi::AggiungiInfoList(const QString& riga) {
@@ -105,10 +173,25 @@ void ServiziConsoleMinimi::ImpostaListeInfo(ListeInfo* liste) {
 
 void ServiziConsoleMinimi::TmrRipSBlaster_Timer() { Suono->Riproduci(); }
 
+// Every mail queued since the last tick goes to the sender, in order.
 void ServiziConsoleMinimi::TmrInviaEmail_Timer() {
-    ZUB_TRACE(QStringLiteral(" >> TmrInviaEmail : ") + OggettoEmail + QStringLiteral(" -> ") +
-              DestinatarioEmail);
-    EmailConsegnate.push_back({DestinatarioEmail, OggettoEmail, CorpoEmail});
+    constexpr std::size_t kConsegnateTenute = 50;
+    std::vector<EmailAllegato> coda;
+    coda.swap(EmailAllegatiInAttesa);
+    for (const EmailAllegato& e : coda) {
+        DestinatarioEmail = e.DestinatarioEmail;
+        OggettoEmail = e.OggettoEmail;
+        CorpoEmail = e.CorpoEmail;
+        AttachEmail = e.AttachEmail;
+        ZUB_TRACE(QStringLiteral(" >> TmrInviaEmail : ") + OggettoEmail + QStringLiteral(" -> ") +
+                  DestinatarioEmail);
+        EmailConsegnate.push_back({DestinatarioEmail, OggettoEmail, CorpoEmail});
+        if (EmailConsegnate.size() > kConsegnateTenute) EmailConsegnate.erase(EmailConsegnate.begin());
+        if (AttachEmail.isEmpty())
+            InviaEmail();
+        else
+            InviaEmailAttach();
+    }
 }
 
 void ServiziConsoleMinimi::MostraForm6() {

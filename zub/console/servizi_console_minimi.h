@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "zub/console/geometria_strumento.h"
@@ -9,6 +10,7 @@
 
 class CatenaMappe;
 class Collegamento;
+class MittenteEmail;
 class PassaggioDisplay;
 class VistaDisplay;
 class SuonoAllarme;
@@ -19,11 +21,11 @@ struct ListeReport;
 struct StatoMappe;
 
 // The operator console as far as it is built: Timer1 runs the display pass,
-// Timer1sec is the one-second pass, TmrRipSBlaster plays the alarm,
-// TmrInviaEmail takes the hand-off of an e-mail and keeps it, as the daily
-// log's mail with its attachment is kept (sending them comes later). It holds the
-// state of the Report and Info windows that outlives them (Info_Aperto, their
-// sizes and places) and reaches their lists while they are open. The event
+// Timer1sec is the one-second pass with the clip mailing, TmrRipSBlaster plays
+// the alarm, TmrInviaEmail hands the prepared mails to the sender, which sends
+// them off the window thread. It holds the state of the Report and Info
+// windows that outlives them (Info_Aperto, their sizes and places) and reaches
+// their lists while they are open. The event
 // e-mail text, the speaking flag and Report_Aperto are the map display's state.
 class ServiziConsoleMinimi : public QObject, public ServiziConsoleLink {
     Q_OBJECT
@@ -46,12 +48,12 @@ public:
     void ImpostaVistaDisplay(VistaDisplay* vista);
     void ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie);
 
-    // A mail with its attachment waits for the sender, which takes it from here.
-    void ConsegnaEmailAllegato(const EmailAllegato& email) { EmailAllegatiInAttesa.push_back(email); }
+    // A mail with its attachment, queued like the link's mails.
+    void ConsegnaEmailAllegato(const EmailAllegato& email);
 
     void AvviaTimer1() override;
     void AbilitaTimer1sec(bool abilitato) override;
-    void RiavviaContatoreClip() override { ContatoreClip = 5; }
+    void RiavviaContatoreClip() override { ContatoreEmailAvi = 5; }
     void AbilitaTmrRipSBlaster(bool abilitato) override;
     bool TmrRipSBlasterAbilitato() const override;
     void InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) override;
@@ -84,6 +86,10 @@ public:
     void Timer1sec_Timer();
     void TmrRipSBlaster_Timer();
     void TmrInviaEmail_Timer();
+    // Send the mail slot, without and with AttachEmail.
+    void InviaEmail();
+    void InviaEmailAttach();
+    MittenteEmail& Mittente() { return *mittente_; }
 
     ZubTimer* Timer1;
     ZubTimer* Timer1sec;
@@ -91,10 +97,13 @@ public:
     ZubTimer* TmrInviaEmail;
     SuonoAllarme* Suono;
 
-    QString DestinatarioEmail, OggettoEmail, CorpoEmail;
-    std::vector<Email> EmailConsegnate;  // what TmrInviaEmail took, in order
+    // The mail slot: the last mail prepared or sent.
+    QString DestinatarioEmail, OggettoEmail, CorpoEmail, AttachEmail;
+    // Every mail prepared is queued as a copy, so that the next one cannot
+    // replace it before TmrInviaEmail hands it over (AttachEmail empty: none).
     std::vector<EmailAllegato> EmailAllegatiInAttesa;
-    int ContatoreClip = 5;
+    std::vector<Email> EmailConsegnate;  // the last mails TmrInviaEmail handed over, in order
+    int ContatoreEmailAvi = 0;
     int TempoBloccoTastiera = 0;
     bool BloccoTastieraAvviato = false;
 
@@ -110,4 +119,9 @@ private:
     ListeInfo* listeInfo_ = nullptr;
     bool infoAperto_ = false;
     std::unique_ptr<PassaggioDisplay> display_;
+    std::unique_ptr<MittenteEmail> mittente_;
+    bool erroreTick_ = false;  // a step of this Timer1sec tick failed
+    // Clips that stayed in Avi/AviMail/ after their copy: mailed once a run.
+    std::set<QString> clipNonCancellabili_;
+    void MailClip();
 };

@@ -10,6 +10,7 @@
 #include "../link/vista_muta.h"
 #include "support/temp_program_folder.h"
 #include "zub/console/blocco_stato_sistema.h"
+#include "zub/console/email_mittente.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/console/vista_display.h"
 #include "zub/frame/run_state.h"
@@ -95,6 +96,9 @@ protected:
         });
         catena = std::make_unique<CatenaMappe>(mappe, VistaCatena{area, area}, [] {});
         console = std::make_unique<ServiziConsoleMinimi>(*link, mappe);
+        // The passes' mails go nowhere: no local mail program, no system log.
+        console->Mittente().ImpostaProgrammaLocale(QString());
+        console->Mittente().Registro().ScriviSyslog(false);
         console->ImpostaVistaDisplay(&display);
         console->ImpostaCatena(catena.get(), &fonie);
         link->ImpostaServiziConsole(console.get());

@@ -20,6 +20,7 @@
 #include "panel_peer/panel_peer.h"
 #include "support/temp_program_folder.h"
 #include "vista_prova.h"
+#include "zub/console/email_mittente.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/console/vista_strumenti.h"
 #include "zub/frame/run_state.h"
@@ -96,6 +97,9 @@ public:
         mappa_ = std::make_unique<MappaProva>(*link);
         console_ = std::make_unique<ServiziConsoleMinimi>(*link, statoMappe);
         console_->ImpostaVistaStrumenti(&strumenti);
+        // The link's mails go nowhere: no local mail program, no system log.
+        console_->Mittente().ImpostaProgrammaLocale(QString());
+        console_->Mittente().Registro().ScriviSyslog(false);
         link->ImpostaServiziMappa(mappa_.get());
         link->ImpostaServiziConsole(console_.get());
         link->ImpostaAttesa([this](int ms) {

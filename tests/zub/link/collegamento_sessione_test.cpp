@@ -238,11 +238,11 @@ TEST(CollegamentoSessione, OnLineWithoutAPictureForMap1OnlyShows257) {
     Banco b;
     ASSERT_TRUE(b.AvviaTcp());
     b.impostazioni.ImmagineMappa1 = false;
-    b.console().ContatoreClip = 2;
+    b.console().ContatoreEmailAvi = 2;
     b.stato().EseguitoComandoManuale = true;
     b.link->SSCommand_Click(0);
     EXPECT_EQ(b.vista.riquadri, QStringList{QStringLiteral("M257")});
-    EXPECT_EQ(b.console().ContatoreClip, 5);
+    EXPECT_EQ(b.console().ContatoreEmailAvi, 5);
     EXPECT_FALSE(b.stato().EseguitoComandoManuale);
     EXPECT_TRUE(b.vista.ssCommand[0]);
     EXPECT_FALSE(b.timer().tmrCMD->isEnabled());

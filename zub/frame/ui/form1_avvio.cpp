@@ -1,6 +1,5 @@
 // The start-up of zub: every step runs on its own, a failing one is skipped.
 #include <QCoreApplication>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +8,7 @@
 
 #include "common/ui/message_box.h"
 #include "common/ui/traduzioni_qt.h"
+#include "zub/console/email_clip.h"
 #include "zub/frame/avvio_attesa.h"
 #include "zub/frame/avvio_cartelle.h"
 #include "zub/frame/avvio_stato.h"
@@ -147,5 +147,5 @@ void Form1::AggiornaFileEmailAvi() {
     CartellaFileEmailAvi = CartellaAviMail(Zub().NumCliente);
     FileEmailAvi->clear();
     if (CartellaFileEmailAvi.isEmpty()) return;
-    FileEmailAvi->addItems(QDir(CartellaFileEmailAvi).entryList(QDir::Files, QDir::Name));
+    FileEmailAvi->addItems(ClipInAttesa(CartellaFileEmailAvi));
 }
