@@ -167,6 +167,10 @@ void AreaMappe::MostraSchedaUscite() { CMDUscite->show(); }
 
 void AreaMappe::PremiCMDMappe() { CMDMappe->click(); }
 
+void AreaMappe::PremiCmdMappa(int k) {
+    if (k >= 0 && k < int(cmdMappa.size())) cmdMappa[std::size_t(k)]->click();
+}
+
 void AreaMappe::ColoreSfondoMappe(const QColor& colore) {
     for (int i = 1; i < int(Mappa.size()); ++i) ImpostaColoreSfondo(Mappa[i], colore);
 }

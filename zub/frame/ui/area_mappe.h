@@ -49,6 +49,8 @@ public:
     void MostraSchedaUscite();
     // Presses the maps tab, as the operator would.
     void PremiCMDMappe();
+    // Presses map button k, as the operator would.
+    void PremiCmdMappa(int k);
     void ColoreSfondoMappe(const QColor& colore);
     // The info panel SSPnInfoA, disabled while the Info window is open.
     void AbilitaSSPnInfoA(bool abilitato);

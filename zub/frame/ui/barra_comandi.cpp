@@ -1,5 +1,6 @@
 #include "barra_comandi.h"
 
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "zub/frame/layout_finestra.h"
@@ -16,6 +17,7 @@ BarraComandi::BarraComandi(QWidget* finestra) : QLabel(finestra) {
     for (int i = 0; i < int(SSCommand.size()); ++i) {
         SSCommand[i] = Crea<QPushButton>(this, Nome("SSCommand", i));
         connect(SSCommand[i], &QPushButton::clicked, this, [this, i] { emit SSCommand_Premuto(i); });
+        SSCommand[i]->installEventFilter(this);
     }
     ImpostaFigura(SSCommand[1], QStringLiteral("configurazione"));
     ImpostaFigura(SSCommand[2], QStringLiteral("salva"));
@@ -81,4 +83,12 @@ void BarraComandi::FuocoSSCommand(int indice) {
 
 void BarraComandi::VisibileSSCommand(int indice, bool visibile) {
     if (QPushButton* b = Pulsante(indice)) b->setVisible(visibile);
+}
+
+bool BarraComandi::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
+        for (int i = 0; i < int(SSCommand.size()); ++i)
+            if (oggetto == SSCommand[std::size_t(i)]) emit SSCommand_PremutoDestro(i);
+    return QLabel::eventFilter(oggetto, evento);
 }

@@ -38,6 +38,11 @@ public:
 
 signals:
     void SSCommand_Premuto(int Index);
+    // The right mouse button on a button.
+    void SSCommand_PremutoDestro(int Index);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     QPushButton* Pulsante(int indice) const;

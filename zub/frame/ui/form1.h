@@ -78,6 +78,11 @@ public:
     void SSPnInfoA_ClickDestro();
     void SSCommand_Click(int Index);
     void SSCmdConfig_Click(int Index);
+    // The right mouse button on the report, camera-file and memory buttons
+    // shows the customer's folder behind them.
+    void Apri_Cartella_Cliente(int Index);
+    // An editor closed with its changes stored (Yes) or not (No).
+    void EditoreChiuso(int Index, bool memorizzato);
     void TmrDatiManager_Timer();
     void TmrControlloForm_Timer();
     void TmrFlash_Timer();
@@ -235,5 +240,7 @@ private:
     QPointer<Report> report_;
     QPointer<Info> finestraInfo_;
     QPointer<Form5> form5_;
+    // The editors behind SSCmdConfig(0..2) while they are loaded.
+    std::array<QPointer<QWidget>, 3> editori_{};
     QPointer<Form6> form6_;
 };

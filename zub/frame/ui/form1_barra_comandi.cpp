@@ -8,6 +8,7 @@
 #include "zub/frame/messaggi_cliente.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
+#include "zub/frame/ui/apri_cartella.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/form1.h"
@@ -23,6 +24,12 @@ void MostraDavanti(QWidget* finestra) {
 }
 
 }  // namespace
+
+void Form1::Apri_Cartella_Cliente(int Index) {
+    const QString cliente = CartellaCliente(Zub().NumCliente);
+    if (Index == 3 || Index == 6) ApriCartella(cliente + QStringLiteral("/Report"));
+    if (Index == 5) ApriCartella(cliente + QStringLiteral("/Avi"));
+}
 
 // After a memory read the link shows it on its own, not above the main window.
 void Form1::MostraForm6() {

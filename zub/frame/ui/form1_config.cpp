@@ -7,6 +7,7 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
+#include "zub/frame/ui/editore_provvisorio.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/pagina_info.h"
 #include "zub/frame/ui/pagina_settori.h"
@@ -46,6 +47,23 @@ void Form1::SSPnInfoA_ClickDestro() {
 }
 
 void Form1::SSCmdConfig_Click(int Index) {
+    if (Index >= 0 && Index <= 2) {
+        config_->AbilitaComandi(false, Index);
+        // A second press brings the loaded editor back.
+        if (!editori_[std::size_t(Index)]) {
+            static const char* const nomi[] = {"Form2a", "Form2b", "Form2"};
+            static const int titoli[] = {50, 107, 237};
+            editori_[std::size_t(Index)] = new EditoreProvvisorio(
+                QLatin1String(nomi[Index]), Msg(titoli[Index]),
+                [this, Index](bool memorizzato) { EditoreChiuso(Index, memorizzato); }, this);
+            ModalitaPosizionamento = true;
+        }
+        QWidget* editore = editori_[std::size_t(Index)];
+        editore->show();
+        editore->raise();
+        editore->activateWindow();
+        return;
+    }
     if (Index == 3) {
         const auto risposta = MostraMessaggio(this, QMessageBox::NoIcon, Msg(275), Msg(276),
                                               QMessageBox::Yes | QMessageBox::No);
@@ -66,12 +84,25 @@ void Form1::SSCmdConfig_Click(int Index) {
     }
     if (Index == 13) {
         config_->ImpostaAperto(false);
+        const auto pulsantiMappe = [this](const QColor& colore) {
+            const Dati_Cliente& m = Cliente().MappaCliente;
+            mappe_->MostraPaginaMappe();
+            for (int i = 0; i < m.NumMappe && i < kMaxMappe; ++i) {
+                if (m.Mappe[i + 1].NomeFile.isEmpty()) continue;
+                mappe_->VisibileCmdMappa(i, true);
+                mappe_->ColoreTestoCmdMappa(i, colore);
+            }
+        };
         if (ConfigurazioneModificata) {
             barra_->AbilitaSSCommand(2, true);
             barra_->AbilitaSSCommand(0, true);
+            pulsantiMappe(QColor(0, 128, 128));
         } else if (ClienteStato().ClienteCaricato) {
             barra_->AbilitaSSCommand(2, false);
             barra_->AbilitaSSCommand(0, true);
+            pulsantiMappe(QColor(0, 128, 128));
+            mappe_->ColoreTestoCmdMappa(0, QColor(255, 0, 0));
+            ClienteStato().NumMappaAttiva = 1;
         }
         ModalitaPosizionamento = false;
         config_->hide();
@@ -80,5 +111,17 @@ void Form1::SSCmdConfig_Click(int Index) {
         mappe_->AbilitaSchede(true);
         mappe_->PremiCMDMappe();
     }
-    // The editors behind buttons 0 to 2 come with the configuration editors.
+}
+
+// No leaves the flag as an earlier Yes set it: changes already stored stay
+// to be saved.
+void Form1::EditoreChiuso(int Index, bool memorizzato) {
+    if (memorizzato) ConfigurazioneModificata = true;
+    config_->AbilitaComandi(true);
+    activateWindow();
+    if (Index == 2) {
+        barra_->AbilitaSSCommand(1, true);
+        ModalitaPosizionamento = false;
+    }
+    if (Index == 1 || Index == 2) mappe_->PremiCmdMappa(0);
 }

@@ -36,6 +36,7 @@ void Form1::CreaTimer() {
 
 void Form1::CollegaEventi() {
     connect(barra_, &BarraComandi::SSCommand_Premuto, this, &Form1::SSCommand_Click);
+    connect(barra_, &BarraComandi::SSCommand_PremutoDestro, this, &Form1::Apri_Cartella_Cliente);
     connect(config_, &PannelloConfigurazione::SSCmdConfig_Premuto, this, &Form1::SSCmdConfig_Click);
     connect(mappe_, &AreaMappe::CMDMappe_Premuto, this, &Form1::CMDMappe_Click);
     connect(mappe_, &AreaMappe::SSPnInfoA_Premuto, this, &Form1::MostraInfo);

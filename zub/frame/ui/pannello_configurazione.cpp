@@ -31,3 +31,8 @@ void PannelloConfigurazione::MostraComandiAperto() {
     for (QPushButton* b : SSCmdConfig) b->hide();
     for (int i : {0, 1, 2, 3, 13}) SSCmdConfig[i]->show();
 }
+
+void PannelloConfigurazione::AbilitaComandi(bool abilitati, int tranne) {
+    for (int i = 0; i < int(SSCmdConfig.size()); ++i)
+        if (i != tranne) SSCmdConfig[std::size_t(i)]->setEnabled(abilitati);
+}

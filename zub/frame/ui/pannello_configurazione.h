@@ -17,6 +17,8 @@ public:
     void Disponi(const LayoutFinestra& l);
     // Only the buttons of the open panel: 0 to 3 and the close button 13.
     void MostraComandiAperto();
+    // SSCmdConfig(0..13) on or off, but for the button given (-1: none left out).
+    void AbilitaComandi(bool abilitati, int tranne = -1);
 
     bool Aperto() const { return aperto_; }
     void ImpostaAperto(bool aperto) { aperto_ = aperto; }

@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "common/prompt.h"
 #include "form1_fixture.h"
 #include "zub/console/servizi_console_minimi.h"
+#include "zub/frame/cartella_cliente.h"
 #include "zub/frame/layout_twip.h"
+#include "zub/frame/ui/apri_cartella.h"
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/link/stato_sistema_x.h"
 
@@ -115,6 +118,97 @@ TEST_F(Schede, TheInfoPanelOpensTheInfoWindowAndARightClickOnRedClearsTheAttenti
     bool aperta = false;
     for (QWidget* w : QApplication::topLevelWidgets()) aperta |= w->objectName() == u"Info" && w->isVisible();
     EXPECT_TRUE(aperta);
+}
+
+TEST_F(Schede, TheRightButtonOnThreeToolButtonsShowsTheirFolder) {
+    ScriviCliente(Sito());
+    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+    QStringList aperte;
+    ApriCartellaTest::Sostituisci([&](const QString& c) { aperte << c; });
+    const QString cliente = CartellaCliente(QString::fromLatin1(kCliente));
+    struct Caso {
+        int pulsante;
+        const char* cartella;  // nullptr: nothing opens
+    };
+    for (const Caso& c :
+         {Caso{3, "/Report"}, Caso{5, "/Avi"}, Caso{6, "/Report"}, Caso{4, nullptr}, Caso{0, nullptr}}) {
+        SCOPED_TRACE(c.pulsante);
+        aperte.clear();
+        Premi(SSCommand(c.pulsante), Qt::RightButton);
+        EXPECT_EQ(aperte, c.cartella ? QStringList{cliente + QLatin1String(c.cartella)} : QStringList{});
+    }
+    aperte.clear();
+    Premi(SSCommand(3), Qt::LeftButton);
+    EXPECT_TRUE(aperte.isEmpty());
+    ApriCartellaTest::Sostituisci(nullptr);
+}
+
+// The editors' windows towards the configuration panel: the other buttons
+// off while one is open, Cancel keeps it, No after an earlier Yes keeps the
+// changes to be saved, and the panel's close puts the maps back.
+TEST_F(Schede, TheConfigurationPanelAndItsEditors) {
+    SitoCliente s = Sito("1024x768", 1, 3);
+    for (int i = 1; i <= 3; ++i) s.MappaCliente.Mappe[i].NomeFile = QStringLiteral("m%1.bmp").arg(i);
+    ScriviCliente(s);
+    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+    const auto editore = [](const char* nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(nome) && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    SSCommand(1)->click();
+    ASSERT_FALSE(W("SSPnConfig")->isHidden());
+
+    SSCmdConfig(1)->click();
+    QWidget* form2b = editore("Form2b");
+    ASSERT_NE(form2b, nullptr);
+    EXPECT_TRUE(form->ServiziMappe().Stato().ModalitaPosizionamento);
+    EXPECT_TRUE(SSCmdConfig(1)->isEnabled());
+    for (int i : {0, 2, 3, 13}) EXPECT_FALSE(SSCmdConfig(i)->isEnabled()) << i;
+    SSCmdConfig(1)->click();
+    EXPECT_EQ(editore("Form2b"), form2b) << "shown again, not loaded twice";
+
+    RisposteTest::Accoda(QMessageBox::Cancel);
+    form2b->close();
+    EXPECT_EQ(editore("Form2b"), form2b);
+    RisposteTest::Accoda(QMessageBox::Yes);
+    form2b->close();
+    QApplication::processEvents();
+    EXPECT_EQ(editore("Form2b"), nullptr);
+    for (int i : {0, 1, 2, 3, 13}) EXPECT_TRUE(SSCmdConfig(i)->isEnabled()) << i;
+    EXPECT_TRUE(form->ConfigurazioneModificata);
+
+    SSCmdConfig(2)->click();
+    ASSERT_NE(editore("Form2"), nullptr);
+    RisposteTest::Accoda(QMessageBox::No);
+    editore("Form2")->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->ConfigurazioneModificata) << "No keeps what an earlier Yes stored";
+    EXPECT_FALSE(form->ServiziMappe().Stato().ModalitaPosizionamento);
+    EXPECT_TRUE(SSCommand(1)->isEnabled());
+
+    SSCmdConfig(13)->click();
+    EXPECT_TRUE(W("SSPnConfig")->isHidden());
+    EXPECT_FALSE(W("SSPnMappe")->isHidden());
+    EXPECT_TRUE(SSCommand(2)->isEnabled());
+    EXPECT_FALSE(cmdMappa(0)->isHidden());
+    EXPECT_EQ(ColoreTesto(cmdMappa(0)), QColor(0, 128, 128)) << "the shown map's button too";
+    EXPECT_EQ(ColoreTesto(cmdMappa(2)), QColor(0, 128, 128));
+}
+
+TEST_F(Schede, ClosingThePanelWithoutAChangeReturnsToMapOne) {
+    SitoCliente s = Sito("1024x768", 1, 2);
+    for (int i = 1; i <= 2; ++i) s.MappaCliente.Mappe[i].NomeFile = QStringLiteral("m%1.bmp").arg(i);
+    ScriviCliente(s);
+    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+    SSCommand(1)->click();
+    ClienteStato().NumMappaAttiva = 2;
+    SSCmdConfig(13)->click();
+    EXPECT_FALSE(SSCommand(2)->isEnabled());
+    EXPECT_TRUE(SSCommand(0)->isEnabled());
+    EXPECT_EQ(ClienteStato().NumMappaAttiva, 1);
+    EXPECT_EQ(ColoreTesto(cmdMappa(0)), QColor(255, 0, 0));
+    EXPECT_EQ(ColoreTesto(cmdMappa(1)), QColor(0, 128, 128));
 }
 
 }  // namespace
