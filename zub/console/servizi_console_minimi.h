@@ -10,6 +10,8 @@
 class CatenaMappe;
 class Collegamento;
 class PassaggioDisplay;
+class RiproduzioneFonie;
+class SpeechVoice;
 class VistaDisplay;
 class SuonoAllarme;
 class VistaStrumenti;
@@ -45,6 +47,9 @@ public:
     // jump, with the speech timer; without them those steps are left out.
     void ImpostaVistaDisplay(VistaDisplay* vista);
     void ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie);
+    // The voice that speaks the buffers at each tick of TmrRiproduzioneFonie.
+    void ImpostaVoce(SpeechVoice* voce);
+    RiproduzioneFonie* Fonie() { return fonie_.get(); }
 
     // A mail with its attachment waits for the sender, which takes it from here.
     void ConsegnaEmailAllegato(const EmailAllegato& email) { EmailAllegatiInAttesa.push_back(email); }
@@ -111,4 +116,5 @@ private:
     ListeInfo* listeInfo_ = nullptr;
     bool infoAperto_ = false;
     std::unique_ptr<PassaggioDisplay> display_;
+    std::unique_ptr<RiproduzioneFonie> fonie_;
 };
