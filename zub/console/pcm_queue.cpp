@@ -21,3 +21,9 @@ qint64 PcmQueue::readData(char* data, qint64 maxlen) {
     letti_ += n;
     return n;
 }
+
+// Freeing seconds of sound takes its time: the bytes go with the queue.
+void PcmQueue::Svuota() {
+    letti_ = dati_.size();
+    terminata_ = true;
+}

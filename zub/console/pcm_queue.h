@@ -12,6 +12,8 @@ public:
 
     void Aggiungi(const QByteArray& pcm);
     void Termina() { terminata_ = true; }
+    // Drops what the sink has not read yet and ends the queue.
+    void Svuota();
     bool Esaurita() const { return terminata_ && dati_.size() == letti_; }
 
     bool isSequential() const override { return true; }

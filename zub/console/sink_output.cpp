@@ -12,7 +12,8 @@ SinkOutput::SinkOutput(QObject* parent) : SpeechOutput(parent) {
     });
 }
 
-SinkOutput::~SinkOutput() { Ferma(); }
+// The sink and its queue are children: they go with the output.
+SinkOutput::~SinkOutput() = default;
 
 bool SinkOutput::FormatoAccettato(const QAudioFormat& format) const {
     return !device_.isNull() && device_.isFormatSupported(format);
@@ -52,14 +53,19 @@ void SinkOutput::ControllaFine() {
     svuotamento_.start(static_cast<int>(us / 1000) + 20);
 }
 
+// Closing a stream waits for the sound server: the sink goes at the next turn
+// of the event loop, fed nothing more meanwhile, so a purge costs its caller
+// next to nothing.
 void SinkOutput::Ferma() {
     svuotamento_.stop();
     if (sink_) {
         sink_->disconnect(this);
-        sink_->stop();
-        delete sink_;
-        sink_ = nullptr;
+        coda_->Svuota();
+        coda_->setParent(sink_);
+        sink_->deleteLater();
+    } else {
+        delete coda_;
     }
-    delete coda_;
+    sink_ = nullptr;
     coda_ = nullptr;
 }
