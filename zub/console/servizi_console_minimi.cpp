@@ -6,6 +6,7 @@
 #include "zub/console/email_mittente.h"
 #include "zub/console/liste_report_info.h"
 #include "zub/console/passaggio_display.h"
+#include "zub/console/riproduzione_fonie.h"
 #include "zub/console/suono_allarme.h"
 #include "zub/console/vista_strumenti.h"
 #include "zub/frame/avvio_cartelle.h"
@@ -79,6 +80,11 @@ void ServiziConsoleMinimi::ImpostaVistaDisplay(VistaDisplay* vista) { display_->
 void ServiziConsoleMinimi::ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie) {
     display_->ImpostaCatena(catena);
     display_->ImpostaTmrRiproduzioneFonie(TmrRiproduzioneFonie);
+    fonie_.reset(TmrRiproduzioneFonie ? new RiproduzioneFonie(mappe_, *TmrRiproduzioneFonie) : nullptr);
+}
+
+void ServiziConsoleMinimi::ImpostaVoce(SpeechVoice* voce) {
+    if (fonie_) fonie_->ImpostaVoce(voce);
 }
 
 void ServiziConsoleMinimi::Timer1sec_Timer() {

@@ -12,6 +12,8 @@ class CatenaMappe;
 class Collegamento;
 class MittenteEmail;
 class PassaggioDisplay;
+class RiproduzioneFonie;
+class SpeechVoice;
 class VistaDisplay;
 class SuonoAllarme;
 class VistaStrumenti;
@@ -47,6 +49,9 @@ public:
     // jump, with the speech timer; without them those steps are left out.
     void ImpostaVistaDisplay(VistaDisplay* vista);
     void ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie);
+    // The voice that speaks the buffers at each tick of TmrRiproduzioneFonie.
+    void ImpostaVoce(SpeechVoice* voce);
+    RiproduzioneFonie* Fonie() { return fonie_.get(); }
 
     // A mail with its attachment, queued like the link's mails.
     void ConsegnaEmailAllegato(const EmailAllegato& email);
@@ -124,4 +129,5 @@ private:
     // Clips that stayed in Avi/AviMail/ after their copy: mailed once a run.
     std::set<QString> clipNonCancellabili_;
     void MailClip();
+    std::unique_ptr<RiproduzioneFonie> fonie_;
 };

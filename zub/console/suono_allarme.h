@@ -4,8 +4,9 @@
 
 class QSoundEffect;
 
-// The alarm sound "Alarm.wav" of the program folder, played without waiting.
-// A missing file plays nothing (and no system sound either).
+// The alarm sound "Alarm.wav" of the program folder, played without waiting;
+// a new start replaces a sound still playing. A missing or unplayable file
+// plays nothing (and no other sound either).
 class SuonoAllarme : public QObject {
     Q_OBJECT
 public:
@@ -19,5 +20,6 @@ public:
 
 private:
     QSoundEffect* effetto_ = nullptr;
+    QString percorso_;
     int riproduzioni_ = 0;
 };

@@ -1,11 +1,10 @@
 // Timers of the main window that the start-up and the layout start, and the refresh pass.
-#include <QApplication>
-
 #include "zub/frame/avvio_manager.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/lampeggio_finestra.h"
 #include "zub/frame/zub_timer.h"
 
 void Form1::Aggiorna_Immagine() { ServiziMappe().Aggiorna_Immagine(); }
@@ -21,4 +20,4 @@ void Form1::TmrDatiManager_Timer() {
 // Reading the manager's control files comes with the operator console.
 void Form1::TmrControlloForm_Timer() {}
 
-void Form1::TmrFlash_Timer() { QApplication::alert(this, 500); }
+void Form1::TmrFlash_Timer() { LampeggiaFinestra(this); }

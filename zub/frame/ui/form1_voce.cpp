@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "zub/console/audio_formats.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/console/speech_engine.h"
 #include "zub/console/speech_voice.h"
 #include "zub/frame/run_state.h"
@@ -12,6 +13,7 @@
 
 namespace {
 // Asynchronous (1) + purge what is still being spoken (2) + text with markup (8).
+// The voice speaks every text asynchronously with purge, and as plain text.
 constexpr std::int32_t kFlagsVoce = 11;
 constexpr int kVelocitaVoce = -2;
 
@@ -24,7 +26,10 @@ void Riempi(QComboBox* lista, const QStringList& voci) {
 }  // namespace
 
 void Form1::Impostazione_Voce() {
-    if (!Voice) Voice = new SpeechVoice(this);
+    if (!Voice) {
+        Voice = new SpeechVoice(this);
+        Console().ImpostaVoce(Voice);
+    }
     Riempi(VoiceCB, SpeechEngine::Voices());
     // An index beyond the list leaves it without a selection.
     VoiceCB->setCurrentIndex(

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include "mappe_collegamento_fixture.h"
+#include "zub/console/riproduzione_fonie.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/nome_file_log.h"
 
 namespace {
@@ -76,6 +78,8 @@ TEST_F(EventiCollegamento, AnAlarmRepeatsUntilAcknowledgedAndATamperStaysOnTheBo
     ASSERT_TRUE(OnLine());
     ASSERT_TRUE(Cicli(2));
     const QString allarme = Msg(157) + QStringLiteral("  3 -> Zona 3 ");
+    QString detto;
+    form->Console().Fonie()->ImpostaParla([&](const QString& testo) { detto += testo; });
 
     // The alarm: every pass writes its line and starts one recording, until acknowledged.
     peer.setZone(3, 0x80);
@@ -88,8 +92,7 @@ TEST_F(EventiCollegamento, AnAlarmRepeatsUntilAcknowledgedAndATamperStaysOnTheBo
         EXPECT_EQ(Stato().StatoAllarmeManager, QStringLiteral("-A1"));
     }
     // Its phrase is handed to the speech.
-    EXPECT_TRUE(Stato().AudioStringa.contains(Msg(157) + QStringLiteral("  3 .. Zona 3")))
-        << Stato().AudioStringa.toStdString();
+    EXPECT_TRUE(detto.contains(Msg(157) + QStringLiteral("  3 .. Zona 3"))) << detto.toStdString();
 
     // Acknowledged as the display pass would: the repeats stop, the memory stays.
     Tabelle().stato_allarme_zone_prec[3] = 1;
