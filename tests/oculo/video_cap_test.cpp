@@ -39,6 +39,11 @@ struct Kit {
             dimensione = i.size();
         });
     }
+    void CatturaIn(const QString& clip, int16_t compressore) {
+        cap.ImpostaCatturaSuFile(true);
+        cap.ImpostaCompressore(compressore);
+        cap.ImpostaNomeFileCattura(clip);
+    }
     int Apri(const QString& url, const QString& utente = {}, const QString& password = {}, int ms = 8000) {
         esito.reset();
         cap.ApriCameraIP(url, utente, password);
@@ -149,9 +154,7 @@ TEST(VideoCap, FlussoPersoChiudeLaClip) {
     ASSERT_TRUE(peer.Avvia());
     Kit k;
     const QString clip = dir.filePath(QStringLiteral("c.avi"));
-    k.cap.ImpostaCatturaSuFile(true);
-    k.cap.ImpostaCompressore(0);
-    k.cap.ImpostaNomeFileCattura(clip);
+    k.CatturaIn(clip, 0);
     EXPECT_EQ(k.Apri(peer.Url()), 1);
     EXPECT_TRUE(AspettaFinche([&] { return k.persi > 0; }, 8000));
     AspettaFinche([] { return false; }, 300);
@@ -176,9 +179,7 @@ TEST(VideoCap, DimensioniCheCambianoEJpegTroncati) {
     ASSERT_TRUE(peer.Avvia());
     Kit k;
     const QString clip = dir.filePath(QStringLiteral("c.avi"));
-    k.cap.ImpostaCatturaSuFile(true);
-    k.cap.ImpostaCompressore(1);
-    k.cap.ImpostaNomeFileCattura(clip);
+    k.CatturaIn(clip, 1);
     EXPECT_EQ(k.Apri(peer.Url()), 1);
     EXPECT_TRUE(AspettaFinche([&] { return k.persi > 0; }, 10000));
     const Clip c = LeggiClip(clip);
@@ -205,9 +206,7 @@ TEST(VideoCap, DiscoPienoUnAvvisoELaVistaContinua) {
     ASSERT_TRUE(peer.Avvia());
     Kit k;
     const QString clip = dir.filePath(QStringLiteral("c.avi"));
-    k.cap.ImpostaCatturaSuFile(true);
-    k.cap.ImpostaCompressore(0);
-    k.cap.ImpostaNomeFileCattura(clip);
+    k.CatturaIn(clip, 0);
     k.cap.ImpostaLimiteScrittura(100 * 1024);
     EXPECT_EQ(k.Apri(peer.Url()), 1);
     EXPECT_TRUE(AspettaFinche([&] { return !k.erroriScrittura.isEmpty(); }, 15000));
