@@ -1,4 +1,4 @@
-#include "zub_timer.h"
+#include "common/zub_timer.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
