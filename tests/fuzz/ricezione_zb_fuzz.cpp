@@ -2,6 +2,7 @@
 // and whether the rest is taken as raw bytes or as a script that builds frames
 // with good CRCs, so that random inputs also reach deep into bursts. Every read
 // is fed in pieces to one machine and whole to another: the two must agree.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 constexpr std::size_t kMaxLettura = 64 * 1024;
+// All the reads of one input together: a few of the largest bursts. Past that a
+// short input would feed megabytes and the runs per second would collapse.
+constexpr std::size_t kMaxIngresso = 4 * MessaggioRx::kCapacita;
 constexpr uint8_t kCodici[] = {AGE_OC,        AGE_SETT,      AGE_ZONE,      AGE_ZONE_ADD,
                                AGE_ERR_ESCLS, AGE_ERR_ACCEN, AGE_ERR_USCOC, AGE_LOGIN,
                                AGE_SYSTEM,    AGE_MEM,       AGE_SYSVERSION};
@@ -27,7 +31,8 @@ struct Lettura {
 std::vector<Lettura> Copione(Ingresso& in) {
     std::vector<Lettura> letture(1);
     Bytes ultimo;
-    while (!in.Finito()) {
+    std::size_t prima = 0;  // bytes of the reads before this one
+    while (!in.Finito() && prima + letture.back().bytes.size() < kMaxIngresso) {
         Lettura& l = letture.back();
         const uint8_t op = in.Byte();
         switch (op % 7) {
@@ -62,13 +67,14 @@ std::vector<Lettura> Copione(Ingresso& in) {
                 break;
             }
             case 5:  // the next receive event
+                prima += l.bytes.size();
                 letture.emplace_back();
                 continue;  // l refers to the old read
             default:       // a piece ends here
                 l.tagli.push_back(l.bytes.size());
                 break;
         }
-        if (l.bytes.size() > kMaxLettura) l.bytes.resize(kMaxLettura);
+        l.bytes.resize(std::min({l.bytes.size(), kMaxLettura, kMaxIngresso - prima}));
     }
     return letture;
 }
@@ -106,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         letture = Copione(in);
     } else {
         Lettura l;
-        l.bytes.assign(data + 1, data + size);
+        l.bytes.assign(data + 1, data + std::min(size, kMaxIngresso + 1));
         for (std::size_t t = data[0] >> 2; t > 0 && t < l.bytes.size(); t += 1 + (t * 7) % 23)
             l.tagli.push_back(t);
         letture.push_back(l);

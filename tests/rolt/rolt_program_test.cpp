@@ -16,13 +16,18 @@ struct Esito {
     QByteArray errori;  // standard error: the trace, and the error box's text
 };
 
-Esito EseguiRolt(const QStringList& argomenti, const QString& cartella) {
-    QProcess p;
+QProcessEnvironment Ambiente(const QString& cartella) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ZUB_HOME", cartella);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ZUB_MESSAGE_BOX_STDERR", "1");
-    p.setProcessEnvironment(env);
+    return env;
+}
+
+Esito EseguiRolt(const QStringList& argomenti, const QString& cartella,
+                 const QProcessEnvironment& env = QProcessEnvironment()) {
+    QProcess p;
+    p.setProcessEnvironment(env.isEmpty() ? Ambiente(cartella) : env);
     p.start(QStringLiteral(ZUB_PROGRAM_DIR "/rolt"), argomenti);
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
@@ -157,6 +162,46 @@ TEST(RoltProgram, DebugModeWorksInTheProgramFolderAndKeepsTheDump) {
     ASSERT_EQ(report.size(), 1);
     EXPECT_EQ(dir.read(report[0]), QByteArray(" 1 -   05/03/24 - 14:07 - Reset in debug\r\n"));
     EXPECT_EQ(dir.read("tmp_mem.bin"), dump);
+}
+
+TEST(RoltProgram, WithoutADisplayTheErrorGoesToStandardError) {
+    TempProgramFolder dir;
+    dir.write("Lingua/it_mem.txt", kLingua);
+    const QByteArray atteso = "Errore 2 : No such file or directory\n" + dir.file(kDump).toLocal8Bit() + "\n";
+    struct Caso {
+        const char* nome;
+        const char* display;  // nullptr: none at all
+    };
+    // The second display names no server: the box program cannot start its window.
+    for (const Caso& c : {Caso{"no display", nullptr}, Caso{"display without a server", ":4917"}}) {
+        SCOPED_TRACE(c.nome);
+        QProcessEnvironment env = Ambiente(dir.path());
+        for (const char* v : {"ZUB_MESSAGE_BOX_STDERR", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(v);
+        if (c.display) env.insert("DISPLAY", c.display);
+        const Esito e = EseguiRolt({"-a123456", "-lit"}, dir.path(), env);
+        EXPECT_EQ(e.codice, 1);
+        EXPECT_TRUE(e.errori.endsWith(atteso)) << e.errori.toStdString();
+        EXPECT_TRUE(ReportIn(dir, kReport).isEmpty());
+    }
+}
+
+TEST(RoltProgram, ARunThatSucceedsLoadsNoWidgets) {
+    TempProgramFolder dir;
+    dir.write("Lingua/it_mem.txt", kLingua);
+    dir.write(kDump, IntestazioneDump() + RecordDump({14, 7, 5, 3, 24, 1}));
+    // The dynamic loader names every library it loads.
+    QProcessEnvironment env = Ambiente(dir.path());
+    env.insert("LD_DEBUG", "libs");
+    env.insert("LD_DEBUG_OUTPUT", dir.file("caricate"));
+    const Esito e = EseguiRolt({"-a123456", "-lit"}, dir.path(), env);
+    EXPECT_EQ(e.codice, 0) << e.errori.toStdString();
+    QByteArray caricate;
+    for (const QString& nome : QDir(dir.path()).entryList({"caricate*"}, QDir::Files))
+        caricate += dir.read(nome);
+    EXPECT_TRUE(caricate.contains("libQt6Core")) << caricate.left(2000).toStdString();
+    EXPECT_FALSE(caricate.contains("libQt6Widgets"));
+    EXPECT_FALSE(caricate.contains("libQt6Gui"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/nomi_validi.h"
 #include "common/program_folder.h"
+#include "common/scrittura_file.h"
 
 QString PercorsoStatoManager(const QString& numCliente) {
     if (!NumeroClienteValido(numCliente)) return {};
@@ -17,8 +18,8 @@ bool ScriviStatoManager(const QString& numCliente, const QString& riga) {
     if (QFile::exists(percorso) && !QFile::remove(percorso)) return false;
     QFile f(percorso);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray testo = ACp1252(riga) + "\r\n";
-    return f.write(testo) == testo.size();
+    // Written at once: a buffered write says yes before the disk has been asked.
+    return ScriviTuttoFile(f, ACp1252(riga) + "\r\n").isEmpty();
 }
 
 bool EliminaStatoManager(const QString& numCliente) {

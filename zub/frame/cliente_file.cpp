@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "common/scrittura_file.h"
 #include "zub/frame/cliente_codec.h"
 #include "zub/frame/istanza_unica.h"
 
@@ -66,8 +67,9 @@ EsitoFileCliente ScriviFileCliente(const QString& percorso, const SitoCliente& s
         esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
         return esito;
     }
-    if (file.write(dati) != dati.size()) {
-        esito.errore = QStringLiteral("%1: %2").arg(percorso, file.errorString());
+    // A disk that fills up half-way: the system's reason, not Qt's "Unknown error".
+    if (const QString errore = ScriviTuttoFile(file, dati); !errore.isEmpty()) {
+        esito.errore = errore;
         file.cancelWriting();
         return esito;
     }

@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/nomi_validi.h"
 #include "common/program_folder.h"
+#include "common/scrittura_file.h"
 #include "common/testo.h"
 
 EsitoOperazione Scrivi_Riga_Log(const QString& numCliente, const QString& nomeFileLog, const QString& riga) {
@@ -15,15 +16,9 @@ EsitoOperazione Scrivi_Riga_Log(const QString& numCliente, const QString& nomeFi
                nomeFileLog);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return EsitoOperazione::Fallita(file.errorString());
-    const QByteArray bytes = ACp1252(riga) + QByteArrayLiteral("\r\n");
-    bool scritto = file.write(bytes) == bytes.size() && file.flush();
-    QString errore = file.errorString();
-    file.close();
-    if (scritto && file.error() != QFileDevice::NoError) {
-        scritto = false;
-        errore = file.errorString();
-    }
-    if (!scritto) return EsitoOperazione::Fallita(errore);
+    // Whole lines with the system's reason: a full disk is no "Unknown error".
+    const QString errore = AccodaTuttoFile(file, ACp1252(riga) + QByteArrayLiteral("\r\n"));
+    if (!errore.isEmpty()) return EsitoOperazione::Fallita(errore);
     return EsitoOperazione::Riuscita();
 }
 

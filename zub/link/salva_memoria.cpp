@@ -5,6 +5,7 @@
 
 #include "common/nomi_validi.h"
 #include "common/program_folder.h"
+#include "common/scrittura_file.h"
 #include "common/testo.h"
 
 QString PercorsoDumpMemoria(const QString& numCliente) {
@@ -24,14 +25,10 @@ EsitoOperazione Salva_Memoria(const MessaggioRx& messaggio, const QString& numCl
     if (file.exists() && !file.remove()) return EsitoOperazione::Fallita(file.errorString());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return EsitoOperazione::Fallita(file.errorString());
-    bool scritto = file.write(dati) == dati.size() && file.flush();
-    QString errore = file.errorString();
+    // The system's reason for a short write, and no partial dump for rolt to decode.
+    const QString errore = ScriviTuttoFile(file, dati);
     file.close();
-    if (scritto && file.error() != QFileDevice::NoError) {
-        scritto = false;
-        errore = file.errorString();
-    }
-    if (!scritto) {
+    if (!errore.isEmpty()) {
         file.remove();
         return EsitoOperazione::Fallita(errore);
     }

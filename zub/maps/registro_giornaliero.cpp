@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/nomi_validi.h"
 #include "common/program_folder.h"
+#include "common/scrittura_file.h"
 #include "common/testo.h"
 
 namespace {
@@ -30,9 +31,10 @@ bool RegistroGiornaliero::Apri(const QString& numCliente, const QString& nomeFil
     return file_.open(QIODevice::WriteOnly | QIODevice::Append);
 }
 
-void RegistroGiornaliero::ScriviRiga(const QString& riga) {
-    if (!file_.isOpen()) return;
-    file_.write(ACp1252(riga) + QByteArrayLiteral("\r\n"));
+bool RegistroGiornaliero::ScriviRiga(const QString& riga) {
+    if (!file_.isOpen()) return false;
+    // Whole lines only: a line cut short by a full disk would run into the next one.
+    return AccodaTuttoFile(file_, ACp1252(riga) + QByteArrayLiteral("\r\n")).isEmpty();
 }
 
 void RegistroGiornaliero::Chiudi() {

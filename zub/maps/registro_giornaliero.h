@@ -4,9 +4,9 @@
 
 // The daily log of a customer, CLIENTE/C<account>/Report/<file> below the
 // program folder, kept open by one pass from its start to its end. Lines are
-// written in code page 1252, each ended by CR LF, after what the file holds.
-// Every failure is silent: a missing Report folder, a file that cannot be
-// opened or written, a customer number or file name that would lead outside
+// written in code page 1252, each ended by CR LF, after what the file holds,
+// each whole or not at all. Every failure is silent: a missing Report folder,
+// a file that cannot be opened or written, a customer number or file name that would lead outside
 // the customer's folder; the lines are then not written and the caller goes on.
 class RegistroGiornaliero {
 public:
@@ -21,8 +21,8 @@ public:
     // Opens the file for appending, created when missing; a file already open is closed first.
     bool Apri(const QString& numCliente, const QString& nomeFile);
     bool Aperto() const { return file_.isOpen(); }
-    // One line; nothing when the file is not open.
-    void ScriviRiga(const QString& riga);
+    // One line, or nothing when it does not fit or the file is not open; false then.
+    bool ScriviRiga(const QString& riga);
     void Chiudi();
 
 private:

@@ -1,5 +1,7 @@
-// Process time of decoding the largest dump zub writes: 20,000 bytes, 1,110
-// records. Measures the run inside this process and the whole rolt program.
+// Time of decoding the largest dump zub writes: 20,000 bytes, 1,110 records.
+// Measures the run inside this process, and the whole rolt program against
+// cat of the same dump (start, read, end: the least any program can do),
+// in processor time and in elapsed time.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -9,7 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -65,6 +69,38 @@ void Stampa(const char* cosa, std::vector<double> ms) {
                 ms.front(), ms.back(), ms.size());
 }
 
+double Mediana(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+struct Misure {
+    std::vector<double> cpu;    // the child's user and system time
+    std::vector<double> reale;  // from fork to its end
+};
+
+// Runs a program `giri` times, each after `prepara`; empty when a run fails.
+Misure MisuraProcesso(int giri, const std::function<void()>& prepara, const std::function<void()>& esegui) {
+    Misure m;
+    for (int i = 0; i < giri; ++i) {
+        prepara();
+        const double t0 = TempoFigli();
+        const auto inizio = std::chrono::steady_clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            esegui();
+            _exit(127);
+        }
+        int stato_figlio = 0;
+        waitpid(pid, &stato_figlio, 0);
+        m.reale.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
+        m.cpu.push_back(TempoFigli() - t0);
+        if (!WIFEXITED(stato_figlio) || WEXITSTATUS(stato_figlio) != 0) return {};
+    }
+    return m;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,24 +129,30 @@ int main(int argc, char** argv) {
         if (errore) return 1;
     }
 
-    std::vector<double> programma;
-    for (int i = 0; i < giri; ++i) {
-        Scrivi(percorsoDump, dump);
-        const double t0 = TempoFigli();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            setenv("ZUB_HOME", cartella.path().toLocal8Bit().constData(), 1);
+    const QByteArray cartellaHome = cartella.path().toLocal8Bit();
+    const QByteArray dumpLocale = percorsoDump.toLocal8Bit();
+    const Misure rolt = MisuraProcesso(
+        giri, [&] { Scrivi(percorsoDump, dump); },
+        [&] {
+            setenv("ZUB_HOME", cartellaHome.constData(), 1);
             execl(ZUB_PROGRAM_DIR "/rolt", "rolt", "-a123456", "-lit", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int stato_figlio = 0;
-        waitpid(pid, &stato_figlio, 0);
-        programma.push_back(TempoFigli() - t0);
-        if (!WIFEXITED(stato_figlio) || WEXITSTATUS(stato_figlio) != 0) return 1;
-    }
+        });
+    Scrivi(percorsoDump, dump);
+    const Misure cat = MisuraProcesso(
+        giri, [] {},
+        [&] {
+            if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+            execlp("cat", "cat", dumpLocale.constData(), static_cast<char*>(nullptr));
+        });
     dup2(errori, STDERR_FILENO);
 
+    if (rolt.cpu.empty() || cat.cpu.empty()) return 1;
     Stampa("decoding run (in process):", interno);
-    Stampa("rolt program (whole process):", programma);
+    Stampa("rolt program, processor time:", rolt.cpu);
+    Stampa("cat of the dump, processor time:", cat.cpu);
+    Stampa("rolt program, elapsed:", rolt.reale);
+    Stampa("cat of the dump, elapsed:", cat.reale);
+    std::printf("rolt / cat: %.2fx processor time, %.2fx elapsed (medians)\n",
+                Mediana(rolt.cpu) / Mediana(cat.cpu), Mediana(rolt.reale) / Mediana(cat.reale));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/disco_pieno.h"
 #include "support/temp_program_folder.h"
 
 namespace {
@@ -73,4 +74,16 @@ TEST(Salva_Memoria, FailuresComeBackWithTheirText) {
         EXPECT_FALSE(e.ok);
         EXPECT_FALSE(e.errore.isEmpty());
     }
+}
+
+TEST(Salva_Memoria, ADumpThatDoesNotFitGivesTheSystemsReasonAndNoDump) {
+    TempProgramFolder dir;
+    dir.write(kDump, QByteArray(100, '\xff'));
+    const MessaggioRx m = Risposta(MessaggioRx::kCapacita);
+    const std::string esito = ConFileLimitati(MessaggioRx::kCapacita / 2, [&m] {
+        const EsitoOperazione e = Salva_Memoria(m, "123456");
+        return (e.ok ? "ok|" : "failed|") + e.errore.toStdString();
+    });
+    EXPECT_EQ(esito, "failed|" + dir.file(kDump).toStdString() + ": File too large");
+    EXPECT_FALSE(QFile::exists(dir.file(kDump)));
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "support/disco_pieno.h"
 #include "support/temp_program_folder.h"
 
 namespace {
@@ -73,6 +74,25 @@ TEST(RegistroGiornaliero, WhatCannotBeOpenedIsSilentlyNotWrittenAndNothingLeaves
         }
         EXPECT_TRUE(creati.isEmpty()) << creati.join(u' ').toStdString();
     }
+}
+
+TEST(RegistroGiornaliero, ALineThatDoesNotFitIsLeftOutWhole) {
+    TempProgramFolder cartella;
+    cartella.write(kFile, "Inizio connessione : 10:00:00\r\n");
+    const std::string esito = ConFileLimitati(70, [] {
+        RegistroGiornaliero registro;
+        if (!registro.Apri(QStringLiteral("123456"), QStringLiteral("r240309.log")))
+            return std::string("closed");
+        std::string r;
+        for (const char* riga :
+             {"> 10:00:01 - corta", "> 10:00:02 - questa riga supera il limite del file", "> 10:00:03 - ok"})
+            r += registro.ScriviRiga(QString::fromLatin1(riga)) ? 'w' : '-';
+        return r;
+    });
+    EXPECT_EQ(esito, "w-w");
+    EXPECT_EQ(cartella.read(kFile), QByteArray("Inizio connessione : 10:00:00\r\n"
+                                               "> 10:00:01 - corta\r\n"
+                                               "> 10:00:03 - ok\r\n"));
 }
 
 }  // namespace
