@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "mappe_collegamento_fixture.h"
+#include "zub/console/riproduzione_fonie.h"
+#include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/nome_file_log.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/maps/vista_passaggio.h"
@@ -54,14 +56,18 @@ TEST_F(UsciteCollegamento, AnOutputSwitchedOnByThePanelIsReportedOnceAndDrawnRed
     ASSERT_TRUE(Cicli(2));
     const QString riga = Msg(160) + u' ' + Msg(161) + QStringLiteral("  7 -> Sirena ");
     EXPECT_EQ(Righe(riga), 0);
+    QString detto;
+    form->Console().Fonie()->ImpostaParla([&](const QString& testo) { detto += testo; });
 
     peer.setOutput(7, 1);
     ASSERT_TRUE(Procedi([&] { return form->Link().Tabelle().stato_oc_prec[7] == 1 && Righe(riga) == 1; }));
     EXPECT_TRUE(Procedi([&] { return QFileInfo::exists(dir.file("oculo_args.txt")); }, 10000));
     QFile::remove(dir.file("oculo_args.txt"));
-    EXPECT_TRUE(Stato().AudioStringa.contains(QStringLiteral(" .. ") + Msg(160) + QStringLiteral(", 7,") +
-                                              Msg(161) + QStringLiteral(" ..,Sirena")))
-        << Stato().AudioStringa.toStdString();
+    // Its phrase is what the voice is asked to say.
+    ASSERT_TRUE(Procedi([&] { return !detto.isEmpty(); }));
+    EXPECT_TRUE(detto.contains(QStringLiteral(" .. ") + Msg(160) + QStringLiteral(", 7,") + Msg(161) +
+                               QStringLiteral(" ..,Sirena")))
+        << detto.toStdString();
     const QImage* strato = form->findChild<AreaMappe*>()->StratoSegni(1);
     ASSERT_TRUE(strato);
     EXPECT_EQ(strato->pixelColor(100, 100), QColor(255, 0, 0));
