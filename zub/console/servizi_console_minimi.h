@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "zub/console/contesto_console.h"
 #include "zub/console/geometria_strumento.h"
+#include "zub/console/stato_console.h"
 #include "zub/link/servizi_console_link.h"
 
 class CatenaMappe;
 class Collegamento;
 class PassaggioDisplay;
+class VistaComandi;
 class VistaDisplay;
 class SuonoAllarme;
 class VistaStrumenti;
@@ -45,6 +48,10 @@ public:
     // jump, with the speech timer; without them those steps are left out.
     void ImpostaVistaDisplay(VistaDisplay* vista);
     void ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie);
+    // The window's command controls, which the console's handlers work on.
+    void ImpostaVistaComandi(VistaComandi* vista) { comandi_ = vista; }
+    // What the handlers of the command row, the lock and the keypad work on.
+    ContestoConsole Contesto();
 
     // A mail with its attachment waits for the sender, which takes it from here.
     void ConsegnaEmailAllegato(const EmailAllegato& email) { EmailAllegatiInAttesa.push_back(email); }
@@ -55,9 +62,9 @@ public:
     void AbilitaTmrRipSBlaster(bool abilitato) override;
     bool TmrRipSBlasterAbilitato() const override;
     void InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) override;
-    void ImpostaTempoBloccoTastiera(int secondi) override { TempoBloccoTastiera = secondi; }
-    void AbilitaTmrBloccoTastiera() override { BloccoTastieraAvviato = true; }
-    void PremiCmdBlocco() override { TempoBloccoTastiera = 0; }
+    int& TempoBloccoTastiera() override { return StatoComandi.TempoBloccoTastiera; }
+    ZubTimer& TmrBloccoTastiera() override { return *TmrBloccoTastiera_; }
+    void cmdBlocco_Click() override;
     void AzzeraRiproduzioneFonie() override;
     void MostraForm6() override { ++AperturaForm6; }
 
@@ -84,6 +91,7 @@ public:
     void Timer1sec_Timer();
     void TmrRipSBlaster_Timer();
     void TmrInviaEmail_Timer();
+    void TmrBloccoTastiera_Timer();
 
     ZubTimer* Timer1;
     ZubTimer* Timer1sec;
@@ -95,8 +103,7 @@ public:
     std::vector<Email> EmailConsegnate;  // what TmrInviaEmail took, in order
     std::vector<EmailAllegato> EmailAllegatiInAttesa;
     int ContatoreClip = 5;
-    int TempoBloccoTastiera = 0;
-    bool BloccoTastieraAvviato = false;
+    StatoConsole StatoComandi;
     int AperturaForm6 = 0;
 
     // Sizes and places of the two windows across their openings.
@@ -104,9 +111,15 @@ public:
     GeometriaStrumento GeometriaInfo;
 
 private:
+    // Timer1sec brings the memory-read button back after its countdown.
+    void RipristinaCmdMEM();
+
     Collegamento& link_;
     StatoMappe& mappe_;
     VistaStrumenti* strumenti_ = nullptr;
+    VistaComandi* comandi_ = nullptr;
+    CatenaMappe* catena_ = nullptr;
+    ZubTimer* TmrBloccoTastiera_;
     ListeReport* listeReport_ = nullptr;
     ListeInfo* listeInfo_ = nullptr;
     bool infoAperto_ = false;

@@ -20,6 +20,15 @@ public:
     // Off line: "--" on light grey.
     void SettoreOffLine(int k);
 
+signals:
+    // A mouse button released on panel k (0..63), outside its label.
+    void SSPnSettore_Click(int Index);
+    // A mouse button released on panel k or on its label.
+    void Rilasciato_Pannello_Settore(int Index);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     std::array<QLabel*, 64> SSPnSettore{};
     std::array<QLabel*, 64> lblStatoSettore{};
