@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 
+#include "zub/console/blocco_console.h"
 #include "zub/console/email_clip.h"
 #include "zub/console/email_mittente.h"
 #include "zub/console/liste_report_info.h"
 #include "zub/console/passaggio_display.h"
 #include "zub/console/riproduzione_fonie.h"
 #include "zub/console/suono_allarme.h"
+#include "zub/console/vista_comandi.h"
 #include "zub/console/vista_strumenti.h"
 #include "zub/frame/avvio_cartelle.h"
 #include "zub/frame/cartella_cliente.h"
@@ -15,6 +17,7 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
+#include "zub/link/riga_attesa.h"
 #include "zub/maps/stato_mappe.h"
 
 ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe, QObject* parent)
@@ -26,12 +29,14 @@ ServiziConsoleMinimi::ServiziConsoleMinimi(Collegamento& link, StatoMappe& mappe
       Suono(new SuonoAllarme(this)),
       link_(link),
       mappe_(mappe),
+      TmrBloccoTastiera_(new ZubTimer(QStringLiteral("TmrBloccoTastiera"), 1000, false, this)),
       display_(std::make_unique<PassaggioDisplay>(link, mappe, *this)),
       mittente_(std::make_unique<MittenteEmail>()) {
     connect(Timer1, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1_Timer);
     connect(Timer1sec, &ZubTimer::timeout, this, &ServiziConsoleMinimi::Timer1sec_Timer);
     connect(TmrRipSBlaster, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrRipSBlaster_Timer);
     connect(TmrInviaEmail, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrInviaEmail_Timer);
+    connect(TmrBloccoTastiera_, &ZubTimer::timeout, this, &ServiziConsoleMinimi::TmrBloccoTastiera_Timer);
 }
 
 ServiziConsoleMinimi::~ServiziConsoleMinimi() = default;
@@ -78,6 +83,7 @@ void ServiziConsoleMinimi::Timer1_Timer() {
 void ServiziConsoleMinimi::ImpostaVistaDisplay(VistaDisplay* vista) { display_->ImpostaVista(vista); }
 
 void ServiziConsoleMinimi::ImpostaCatena(CatenaMappe* catena, ZubTimer* TmrRiproduzioneFonie) {
+    catena_ = catena;
     display_->ImpostaCatena(catena);
     display_->ImpostaTmrRiproduzioneFonie(TmrRiproduzioneFonie);
     fonie_.reset(TmrRiproduzioneFonie ? new RiproduzioneFonie(mappe_, *TmrRiproduzioneFonie) : nullptr);
@@ -92,6 +98,10 @@ void ServiziConsoleMinimi::Timer1sec_Timer() {
     StatoLink& s = link_.Stato();
     if (s.Dlogin == OKTAR_SET) {
         erroreTick_ = false;
+        if (s.EseguitoComandoManuale && !s.ArrivataRispostaComandoManuale) {
+            VistaRigaMessaggi& riga = link_.Vista().messaggi;
+            riga.ImpostaTestoMessaggio(RigaAttesa(riga.TestoMessaggio()));
+        }
         // The link came back after an automatic reconnection: the alarm sound stops.
         if (link_.Timer().TmrRiconnessione->isEnabled()) TmrRipSBlaster->setEnabled(false);
         if (Cliente().MappaCliente.VisualizzaLog == 1 && s.ReportDaAprire) {
@@ -105,6 +115,7 @@ void ServiziConsoleMinimi::Timer1sec_Timer() {
             ZUB_TRACE(QStringLiteral(" >> Timer1sec : Report_Aperto = True - SSCommand(3).Enabled = False"));
         else
             ZUB_TRACE(QStringLiteral(" >> Timer1sec : Report_Aperto = False - SSCommand(3).Enabled = True"));
+        RipristinaCmdMEM();
         MailClip();
     }
     ZUB_TRACE(QStringLiteral(" >> Timer1sec : USCITA timer "));
@@ -202,4 +213,49 @@ void ServiziConsoleMinimi::TmrInviaEmail_Timer() {
 
 void ServiziConsoleMinimi::MostraForm6() {
     if (strumenti_) strumenti_->MostraForm6();
+}
+
+namespace {
+
+// What the handlers see while no window is installed: nothing.
+class VistaComandiNulla : public VistaComandi {
+public:
+    QString Testo(ControlloConsole) const override { return {}; }
+    void ImpostaTesto(ControlloConsole, const QString&) override {}
+    void Abilita(ControlloConsole, bool) override {}
+    bool Abilitato(ControlloConsole) const override { return false; }
+    void Visibile(ControlloConsole, bool) override {}
+    void VisibileTastierino(bool) override {}
+    void PulisciSegni(int) override {}
+    void ChiudiPopupSettore() override {}
+    void Beep() override {}
+};
+
+}  // namespace
+
+ContestoConsole ServiziConsoleMinimi::Contesto() {
+    static VistaComandiNulla nulla;
+    return ContestoConsole{link_,  StatoComandi, comandi_ ? *comandi_ : nulla,
+                           mappe_, catena_,      *TmrBloccoTastiera_};
+}
+
+void ServiziConsoleMinimi::cmdBlocco_Click() {
+    ContestoConsole c = Contesto();
+    ::cmdBlocco_Click(c);
+}
+
+void ServiziConsoleMinimi::TmrBloccoTastiera_Timer() {
+    ContestoConsole c = Contesto();
+    ::TmrBloccoTastiera_Timer(c);
+}
+
+void ServiziConsoleMinimi::RipristinaCmdMEM() {
+    int& contatore = StatoComandi.ContatoreRipristinoTastoMEM;
+    if (contatore > 0) --contatore;
+    // cmdSblocco is enabled exactly while the console is locked.
+    if (contatore != 0 || !comandi_ || comandi_->Abilitato(ControlloConsole::cmdSblocco) ||
+        comandi_->Abilitato(ControlloConsole::cmdMEM))
+        return;
+    comandi_->Abilita(ControlloConsole::cmdMEM, true);
+    ZUB_TRACE(QStringLiteral(" >> Timer1sec : ContatoreRipristinoTastoMEM = 0 - cmdMEM.Enabled = True"));
 }

@@ -5,7 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "zub/console/contesto_console.h"
 #include "zub/console/geometria_strumento.h"
+#include "zub/console/stato_console.h"
 #include "zub/link/servizi_console_link.h"
 
 class CatenaMappe;
@@ -14,6 +16,7 @@ class MittenteEmail;
 class PassaggioDisplay;
 class RiproduzioneFonie;
 class SpeechVoice;
+class VistaComandi;
 class VistaDisplay;
 class SuonoAllarme;
 class VistaStrumenti;
@@ -52,6 +55,10 @@ public:
     // The voice that speaks the buffers at each tick of TmrRiproduzioneFonie.
     void ImpostaVoce(SpeechVoice* voce);
     RiproduzioneFonie* Fonie() { return fonie_.get(); }
+    // The window's command controls, which the console's handlers work on.
+    void ImpostaVistaComandi(VistaComandi* vista) { comandi_ = vista; }
+    // What the handlers of the command row, the lock and the keypad work on.
+    ContestoConsole Contesto();
 
     // A mail with its attachment, queued like the link's mails.
     void ConsegnaEmailAllegato(const EmailAllegato& email);
@@ -62,9 +69,9 @@ public:
     void AbilitaTmrRipSBlaster(bool abilitato) override;
     bool TmrRipSBlasterAbilitato() const override;
     void InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) override;
-    void ImpostaTempoBloccoTastiera(int secondi) override { TempoBloccoTastiera = secondi; }
-    void AbilitaTmrBloccoTastiera() override { BloccoTastieraAvviato = true; }
-    void PremiCmdBlocco() override { TempoBloccoTastiera = 0; }
+    int& TempoBloccoTastiera() override { return StatoComandi.TempoBloccoTastiera; }
+    ZubTimer& TmrBloccoTastiera() override { return *TmrBloccoTastiera_; }
+    void cmdBlocco_Click() override;
     void AzzeraRiproduzioneFonie() override;
     void MostraForm6() override;
 
@@ -95,6 +102,7 @@ public:
     void InviaEmail();
     void InviaEmailAttach();
     MittenteEmail& Mittente() { return *mittente_; }
+    void TmrBloccoTastiera_Timer();
 
     ZubTimer* Timer1;
     ZubTimer* Timer1sec;
@@ -109,17 +117,22 @@ public:
     std::vector<EmailAllegato> EmailAllegatiInAttesa;
     std::vector<Email> EmailConsegnate;  // the last mails TmrInviaEmail handed over, in order
     int ContatoreEmailAvi = 0;
-    int TempoBloccoTastiera = 0;
-    bool BloccoTastieraAvviato = false;
+    StatoConsole StatoComandi;
 
     // Sizes and places of the two windows across their openings.
     GeometriaStrumento GeometriaReport;
     GeometriaStrumento GeometriaInfo;
 
 private:
+    // Timer1sec brings the memory-read button back after its countdown.
+    void RipristinaCmdMEM();
+
     Collegamento& link_;
     StatoMappe& mappe_;
     VistaStrumenti* strumenti_ = nullptr;
+    VistaComandi* comandi_ = nullptr;
+    CatenaMappe* catena_ = nullptr;
+    ZubTimer* TmrBloccoTastiera_;
     ListeReport* listeReport_ = nullptr;
     ListeInfo* listeInfo_ = nullptr;
     bool infoAperto_ = false;

@@ -37,7 +37,7 @@ bool Collegamento::SSCommand_Click_Errore(int numero, const QString& testo) {
         // Also with automatic reconnection: the operator sees the failure and the next attempt follows.
         if (!riconnessione) ZUB_TRACE(QStringLiteral(" >> SSCommand_Click - ERRORE numero : %1").arg(numero));
         vista_.messaggi.ImpostaTestoMessaggio(QString());
-        vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(178));
+        vista_.messaggi.ImpostaTestoMessaggio(Msg(178));
         tcp1_->abort();
         stato_.StatoSocket = 0;
         PremutoTastoOFFLine();
@@ -73,7 +73,7 @@ void Collegamento::Tcp1_Errore(int numero, const QString& testo) {
 bool Collegamento::ConnettiSocket(const QString& host) {
     const qint32 porta = Impostazioni().Port_IP_KOVRA;
     vista_.messaggi.VisibileImgAttesa(true);
-    vista_.messaggi.ImpostaTestoMessaggio(MessaggioConSpazi(176));
+    vista_.messaggi.ImpostaTestoMessaggio(Msg(176));
     vista_.messaggi.AbilitaTmrVisMes(true);
     tcp1_->close();
     ZUB_TRACE(QStringLiteral(" >> SSCommand_Click : %1  : %2 - MappaCliente.Port_IP_KOVRA : %3")

@@ -7,6 +7,7 @@
 #include "zub/frame/zub_timer.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/famiglia_protocollo.h"
+#include "zub/link/riga_attesa.h"
 #include "zub/link/serial_control.h"
 #include "zub/link/socket_control.h"
 #include "zub/link/trasporto_seriale.h"
@@ -42,8 +43,7 @@ void Collegamento::ProgressoMemoria() {
     if (casella_.comandoTP != TP_CMD_MEM || !stato_.EseguitoComandoManuale ||
         stato_.ArrivataRispostaComandoManuale)
         return;
-    const QString testo = vista_.messaggi.TestoMessaggio();
-    vista_.messaggi.ImpostaTestoMessaggio(testo.size() > 55 ? MessaggioConSpazi(123) : testo + u'>');
+    vista_.messaggi.ImpostaTestoMessaggio(RigaAttesa(vista_.messaggi.TestoMessaggio()));
 }
 
 // Waits until the input stops growing: a quiet time of 2 x LimiteStabile + 1

@@ -3,6 +3,8 @@
 
 #include "zub/link/sink_info_sistema.h"
 
+class ZubTimer;
+
 // What the link asks of the operator console: its timers, the alarm sound, the
 // e-mail hand-off, the console lock and the windows it opens. The system parser
 // leaves its Info lines and e-mail text here too. Whoever builds the link
@@ -20,10 +22,11 @@ public:
     virtual bool TmrRipSBlasterAbilitato() const = 0;
     // DestinatarioEmail, OggettoEmail, CorpoEmail set and TmrInviaEmail enabled.
     virtual void InviaEmail(const QString& destinatario, const QString& oggetto, const QString& corpo) = 0;
-    // The console lock at login: TempoBloccoTastiera, TmrBloccoTastiera, the lock button.
-    virtual void ImpostaTempoBloccoTastiera(int secondi) = 0;
-    virtual void AbilitaTmrBloccoTastiera() = 0;
-    virtual void PremiCmdBlocco() = 0;
+    // The console lock as the login sets it: the seconds left before it locks
+    // itself, its countdown TmrBloccoTastiera (1 s, periodic) and the lock button.
+    virtual int& TempoBloccoTastiera() = 0;
+    virtual ZubTimer& TmrBloccoTastiera() = 0;
+    virtual void cmdBlocco_Click() = 0;
     // RiproduzioneFonieON := false.
     virtual void AzzeraRiproduzioneFonie() = 0;
     // The event-memory window Form6, not modal.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "zub/frame/run_state.h"
+#include "zub/frame/zub_timer.h"
 #include "zub/link/casella_richieste.h"
 #include "zub/link/collegamento.h"
 #include "zub/link/serial_control.h"
@@ -141,13 +142,13 @@ void SessioneClassica::LoginClassicoAccettato() {
     v.barra.AbilitaSSCommand(0, false);
     v.barra.AbilitaSSCommand(4, true);
     ServiziConsoleLink& console = link_.Console();
-    console.ImpostaTempoBloccoTastiera(1);
+    console.TempoBloccoTastiera() = 1;
     const ImpostazioniLink& impostazioni = link_.Impostazioni();
     if (impostazioni.BloccoTastieraAttivo == 1) {
         if (impostazioni.NumCodiciOperatore < 1)
-            console.AbilitaTmrBloccoTastiera();
+            console.TmrBloccoTastiera().setEnabled(true);
         else
-            console.PremiCmdBlocco();
+            console.cmdBlocco_Click();
     }
     link_.Mappa().SequenzaAutomatica(impostazioni.TempoSeqAuto);
 }

@@ -10,6 +10,7 @@
 #include "zub/link/collegamento.h"
 #include "zub/link/contesto_parser_x.h"
 #include "zub/link/pacchetto.h"
+#include "zub/link/riga_attesa.h"
 #include "zub/link/servizi_console_link.h"
 #include "zub/link/servizi_mappa_link.h"
 #include "zub/link/trasporto_link.h"
@@ -81,9 +82,7 @@ void SessioneX::LoginVuoto() {
     timer_.tmrCMD->setEnabled(true);
     vista_.messaggi.VisibileImgVisMess(false);
     vista_.messaggi.VisibileImgAttesa(true);
-    const QString testo = vista_.messaggi.TestoMessaggio();
-    vista_.messaggi.ImpostaTestoMessaggio(testo.size() < 56 ? testo + u'>'
-                                                            : Collegamento::MessaggioConSpazi(123));
+    vista_.messaggi.ImpostaTestoMessaggio(RigaAttesa(vista_.messaggi.TestoMessaggio()));
 }
 
 void SessioneX::RispostaLogin(const MessaggioRx& m) {
@@ -108,12 +107,12 @@ void SessioneX::RispostaLogin(const MessaggioRx& m) {
             vista_.barra.AbilitaSSCommand(0, false);
             vista_.barra.AbilitaSSCommand(4, true);
             if (cliente.VisualizzaLog != 0) stato_.ReportDaAprire = true;
-            link_.Console().ImpostaTempoBloccoTastiera(1);
+            link_.Console().TempoBloccoTastiera() = 1;
             if (cliente.BloccoTastieraAttivo == 1) {
                 if (cliente.NumCodiciOperatore == 0)
-                    link_.Console().AbilitaTmrBloccoTastiera();
+                    link_.Console().TmrBloccoTastiera().setEnabled(true);
                 else
-                    link_.Console().PremiCmdBlocco();
+                    link_.Console().cmdBlocco_Click();
             }
             link_.Mappa().SequenzaAutomatica(cliente.TempoSeqAuto);
             casella_.comandoTP = TP_ASK_SYSVERSION;

@@ -51,7 +51,7 @@ void SessioneX::AvviaSessione() {
     stato_.AttesaLOGIN = true;
     stato_.LoginInviato = false;
     vista_.messaggi.VisibileImgAttesa(true);
-    vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(123));
+    vista_.messaggi.ImpostaTestoMessaggio(Msg(123));
     stato_.NumeroSessione = 0;
     stato_.CountErroriRicezioneDati = 0;
     stato_.OverTimeError = 0;
@@ -96,7 +96,7 @@ void SessioneX::Invia(const std::vector<uint8_t>& txmsg) {
     }
 
     if (stato_.EseguitoComandoManuale && !stato_.RichiestaStatoInviata) {
-        vista_.messaggi.ImpostaTestoMessaggio(Collegamento::MessaggioConSpazi(123));
+        vista_.messaggi.ImpostaTestoMessaggio(Msg(123));
         vista_.messaggi.VisibileImgAttesa(true);
         timer_.TmrScheduleX->setInterval(1);
         timer_.TmrScheduleX->setEnabled(true);

@@ -183,7 +183,7 @@ TEST(CollegamentoComandi, ATimedOutCommandShows128OnlyAfterMoreThanThreeFollowUp
         b.link->RichiediComando(TP_CMD_ESCLS, 2, 0, Collegamento::kAttesaEsclusioneUscita);
         s.AttesaRispostaComandoManuale = richieste;
         b.link->TmrNONEseguitoComandoManuale_Timer();
-        b.vista.riga = QStringLiteral(" M123 ");
+        b.vista.riga = QStringLiteral("M123");
         // The next handled reply, a zone reply that changes nothing, ends the command.
         MessaggioRx m;
         const uint8_t risposta[] = {9, 0x36, 0, AGE_ZONE, 7, 0, 0, 0x00, 0x01, 0x00};
@@ -193,7 +193,7 @@ TEST(CollegamentoComandi, ATimedOutCommandShows128OnlyAfterMoreThanThreeFollowUp
         EXPECT_FALSE(s.EseguitoComandoManuale);
         EXPECT_FALSE(s.ComandoNonEseguito);
         EXPECT_EQ(s.AttesaRispostaComandoManuale, 0);
-        EXPECT_EQ(b.vista.riga, richieste > 3 ? QStringLiteral(" M128") : QStringLiteral(" M123 "));
+        EXPECT_EQ(b.vista.riga, richieste > 3 ? QStringLiteral(" M128") : QStringLiteral("M123"));
         EXPECT_EQ(b.vista.imgVisMess, richieste > 3);
         EXPECT_FALSE(b.timer().TmrNONEseguitoComandoManuale->isEnabled());
         EXPECT_EQ(b.timer().TmrNONEseguitoComandoManuale->interval(), Collegamento::kAttesaMappa);

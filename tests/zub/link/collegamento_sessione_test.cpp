@@ -143,7 +143,7 @@ TEST(CollegamentoSessione, ARefusedOrTimedOutConnectShows178AndRetriesWithAutoma
             b.impostazioni.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
         }
         b.link->SSCommand_Click(0);
-        EXPECT_EQ(b.vista.riga, ConSpazi(178));
+        EXPECT_EQ(b.vista.riga, Msg(178));
         EXPECT_TRUE(b.vista.riquadri.isEmpty());
         EXPECT_TRUE(FuoriLinea(b));
         EXPECT_EQ(b.stato().StatoSocket, 0);
@@ -167,7 +167,7 @@ TEST(CollegamentoSessione, ARefusedConnectWithoutAutomaticReconnectionShows178An
     ASSERT_TRUE(b.AvviaTcp());
     b.impostazioni.Port_IP_KOVRA = panel_peer::FreeLoopbackPort();
     b.link->SSCommand_Click(0);
-    EXPECT_EQ(b.vista.riga, ConSpazi(178));
+    EXPECT_EQ(b.vista.riga, Msg(178));
     EXPECT_TRUE(b.vista.riquadri.isEmpty());
     EXPECT_TRUE(FuoriLinea(b));
     EXPECT_FALSE(b.stato().AttesaLOGIN);
@@ -353,9 +353,9 @@ TEST(CollegamentoSessione, AReplyTooShortForTheBytesItIsReadForIsIgnoredNotReadF
             s.Dlogin = OKTAR_SET;
             s.NumeroSessione = 7;
             b.link->RichiediComando(TP_CMD_ACCEN, 0, 1, Collegamento::kAttesaAccensione);
-            b.vista.riga = QStringLiteral(" M123 ");
+            b.vista.riga = QStringLiteral("M123");
             b.link->Host_gest_x(m);
-            EXPECT_EQ(b.vista.riga, c.letta ? QStringLiteral(" M42  3") : QStringLiteral(" M123 "));
+            EXPECT_EQ(b.vista.riga, c.letta ? QStringLiteral(" M42  3") : QStringLiteral("M123"));
             EXPECT_EQ(s.EseguitoComandoManuale, !c.letta) << "a dropped refusal leaves the command waiting";
         }
         EXPECT_EQ(m.lun_rx, 0);

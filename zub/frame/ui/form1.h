@@ -73,6 +73,8 @@ public:
     void FormatCB_Click();
     void CMDMappe_Click();
     void CMDSettori_Click();
+    // The shown map redrawn at once from a cleared picture.
+    void Cmdrefresh_Click();
     void CMDUscite_Click();
     // A right click on the red info panel: the attention texts are done with.
     void SSPnInfoA_ClickDestro();

@@ -12,7 +12,10 @@
 #include "zub/frame/ui/pagina_info.h"
 #include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pannello_configurazione.h"
+#include "zub/frame/ui/riga_console.h"
+#include "zub/frame/zub_timer.h"
 #include "zub/link/stato_sistema_x.h"
+#include "zub/maps/catena_mappe.h"
 
 void Form1::CMDMappe_Click() {
     mappe_->SchedaMappeAttiva();
@@ -34,6 +37,13 @@ void Form1::CMDSettori_Click() {
         info_->MostraRigheSettori(CalcolaRigheSettoriClassici(m));
     }
     ZUB_TRACE(QStringLiteral(" >> CMDSettori_Click : FINE "));
+}
+
+void Form1::Cmdrefresh_Click() {
+    Link().Stato().AttivaClearScreen = true;
+    ZubTimer* timer3 = ServiziMappe().Catena().Timer3.get();
+    timer3->setInterval(1);
+    timer3->setEnabled(true);
 }
 
 void Form1::CMDUscite_Click() {

@@ -7,16 +7,18 @@
 
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
+#include "zub/frame/ui/console_finestra.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pagina_uscite.h"
 #include "zub/frame/ui/pannello_configurazione.h"
 #include "zub/frame/ui/riga_console.h"
+#include "zub/frame/ui/tastierino.h"
 #include "zub/frame/zub_timer.h"
 
 void Form1::CreaNascosti() {
-    ssTastierino = Crea<QFrame>(this, QStringLiteral("ssTastierino"));
-    ssTastierino->hide();
+    ssTastierino = new Tastierino(this);
     Image1 = Crea<QLabel>(this, QStringLiteral("Image1"));
     Image1->hide();
     VoiceCB = Crea<QComboBox>(this, QStringLiteral("VoiceCB"));
@@ -42,6 +44,7 @@ void Form1::CollegaEventi() {
     connect(mappe_, &AreaMappe::SSPnInfoA_Premuto, this, &Form1::MostraInfo);
     connect(mappe_, &AreaMappe::SSPnInfoA_PremutoDestro, this, &Form1::SSPnInfoA_ClickDestro);
     connect(mappe_, &AreaMappe::CMDSettori_Premuto, this, &Form1::CMDSettori_Click);
+    connect(console_, &RigaConsole::Cmdrefresh_Premuto, this, &Form1::Cmdrefresh_Click);
     connect(mappe_, &AreaMappe::CMDUscite_Premuto, this, &Form1::CMDUscite_Click);
     connect(&mappe_->Uscite(), &PaginaUscite::SSPnUscita_Premuto, this, &Form1::SSPnUscita_Click);
     CatenaMappe* catena = &ServiziMappe().Catena();
@@ -53,4 +56,5 @@ void Form1::CollegaEventi() {
     connect(VoiceCB, &QComboBox::currentIndexChanged, this, &Form1::VoiceCB_Click);
     connect(FormatCB, &QComboBox::currentIndexChanged, this, &Form1::FormatCB_Click);
     connect(AudioOutputCB, &QComboBox::currentIndexChanged, this, &Form1::AudioOutputCB_Click);
+    new ConsoleFinestra(*this, Console(), *mappe_, mappe_->Settori());
 }

@@ -1,5 +1,6 @@
 #include "pagina_settori.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "zub/frame/ui/controlli.h"
@@ -26,6 +27,8 @@ PaginaSettori::PaginaSettori(QWidget* pagina) : QObject(pagina) {
         l->setAlignment(Qt::AlignCenter);
         CaratterePiccolo(l);
         p->hide();
+        p->installEventFilter(this);
+        l->installEventFilter(this);
         SSPnSettore[std::size_t(i)] = p;
         lblStatoSettore[std::size_t(i)] = l;
     }
@@ -78,4 +81,20 @@ void PaginaSettori::Disponi(const PannelloSettori& pannello) {
         d->setText(e.testo);
         d->show();
     }
+}
+
+bool PaginaSettori::eventFilter(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease) return false;
+    for (int i = 0; i < int(SSPnSettore.size()); ++i) {
+        const bool pannello = oggetto == SSPnSettore[std::size_t(i)];
+        if (!pannello && oggetto != lblStatoSettore[std::size_t(i)]) continue;
+        // The press is taken here, so its release comes back to the same control.
+        if (tipo == QEvent::MouseButtonRelease) {
+            if (pannello) emit SSPnSettore_Click(i);
+            emit Rilasciato_Pannello_Settore(i);
+        }
+        return true;
+    }
+    return false;
 }

@@ -24,6 +24,15 @@ public:
     // The sectors tab: the configured sectors' panels at their places.
     void Disponi(const PannelloSettori& pannello);
 
+signals:
+    // A mouse button released on panel k (0..63), outside its label.
+    void SSPnSettore_Click(int Index);
+    // A mouse button released on panel k or on its label.
+    void Rilasciato_Pannello_Settore(int Index);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     std::array<QLabel*, 64> SSPnSettore{};
     std::array<QLabel*, 64> lblStatoSettore{};

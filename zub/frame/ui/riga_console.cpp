@@ -32,6 +32,7 @@ RigaConsole::RigaConsole(VistaRigaMessaggi& messaggi, QWidget* finestra)
     Cmdtmrsequenza->hide();
     connect(Cmdtmrsequenza, &QPushButton::clicked, this, &RigaConsole::Cmdtmrsequenza_Premuto);
     Cmdrefresh = pulsante("Cmdrefresh");
+    connect(Cmdrefresh, &QPushButton::clicked, this, &RigaConsole::Cmdrefresh_Premuto);
     ResetAllarmi = pulsante("ResetAllarmi");
     cmdMEM = pulsante("cmdMEM");
     NumMem = campo("NumMem");

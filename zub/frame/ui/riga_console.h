@@ -40,6 +40,7 @@ public:
 
 signals:
     void Cmdtmrsequenza_Premuto();
+    void Cmdrefresh_Premuto();
 
 private:
     VistaRigaMessaggi& messaggi_;

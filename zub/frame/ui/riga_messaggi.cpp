@@ -2,7 +2,6 @@
 
 #include <QFont>
 
-#include "common/ui/carattere_programma.h"
 #include "zub/frame/layout_finestra.h"
 #include "zub/frame/messaggi_finestra.h"
 #include "zub/frame/run_state.h"
@@ -10,6 +9,11 @@
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/frame/ui/immagini.h"
 #include "zub/frame/zub_timer.h"
+
+namespace {
+// The information picture sits this many twips below the other two.
+constexpr int kTopImgInfo = 50;
+}  // namespace
 
 RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
     setObjectName(QStringLiteral("SSPanel2"));
@@ -19,16 +23,19 @@ RigaMessaggi::RigaMessaggi(QWidget* finestra) : QLabel(finestra) {
     Posiziona(lblVisualizzaMess, kPostoLblVisualizzaMess);
     ImpostaColoreSfondo(lblVisualizzaMess, ColoreVB(0x808080));
     ImpostaColoreTesto(lblVisualizzaMess, ColoreVB(0x00FFFF));
-    // Arial's size and weight in the programs' font, which every machine has.
-    QFont carattere = CarattereProgramma();
+    // Arial as the line was designed; fontconfig gives Liberation Sans, of the same metrics.
+    QFont carattere(QStringLiteral("Arial"));
     carattere.setPointSizeF(9.75);
     carattere.setBold(true);
     lblVisualizzaMess->setFont(carattere);
     ImgInfo = Crea<QLabel>(this, QStringLiteral("ImgInfo"));
     ImgAttesa = Crea<QLabel>(this, QStringLiteral("ImgAttesa"));
     ImgVisMess = Crea<QLabel>(this, QStringLiteral("ImgVisMess"));
+    // One place for the three: the notice covers the waiting picture, which covers the information.
     for (QLabel* icona : {ImgInfo, ImgAttesa, ImgVisMess}) {
-        Posiziona(icona, QRect(kLeftIconeStato, 0, kLatoIconeStato, kLatoIconeStato));
+        Posiziona(icona, QRect(kLeftIconeStato, icona == ImgInfo ? kTopImgInfo : 0, kLatoIconeStato,
+                               kLatoIconeStato));
+        icona->raise();
         icona->hide();
     }
     ImpostaFigura(ImgInfo, QStringLiteral("info"));
@@ -57,6 +64,6 @@ void RigaMessaggi::VisibileImgInfo(bool visibile) { ImgInfo->setVisible(visibile
 void RigaMessaggi::AbilitaTmrVisMes(bool abilitato) { tmrVisMes->setEnabled(abilitato); }
 
 void RigaMessaggi::tmrVisMes_Timer() {
-    lblVisualizzaMess->setText(QString());
     for (QLabel* immagine : {ImgVisMess, ImgAttesa, ImgInfo}) immagine->hide();
+    lblVisualizzaMess->setText(QString());
 }

@@ -13,7 +13,9 @@
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/ui/apri_cartella.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/zub_timer.h"
 #include "zub/link/stato_sistema_x.h"
+#include "zub/maps/catena_mappe.h"
 
 namespace {
 
@@ -118,6 +120,20 @@ TEST_F(Schede, TheInfoPanelOpensTheInfoWindowAndARightClickOnRedClearsTheAttenti
     bool aperta = false;
     for (QWidget* w : QApplication::topLevelWidgets()) aperta |= w->objectName() == u"Info" && w->isVisible();
     EXPECT_TRUE(aperta);
+}
+
+TEST_F(Schede, TheRefreshButtonRedrawsTheShownMapFromAClearedPicture) {
+    ScriviCliente(Sito());
+    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+    ZubTimer* timer3 = form->ServiziMappe().Catena().Timer3.get();
+    timer3->setEnabled(false);
+    form->Link().Stato().AttivaClearScreen = false;
+    QPushButton* refresh = W<QPushButton>("Cmdrefresh");
+    refresh->setEnabled(true);
+    refresh->click();
+    EXPECT_TRUE(form->Link().Stato().AttivaClearScreen);
+    EXPECT_TRUE(timer3->isEnabled());
+    EXPECT_EQ(timer3->interval(), 1);
 }
 
 TEST_F(Schede, TheRightButtonOnThreeToolButtonsShowsTheirFolder) {
