@@ -179,8 +179,8 @@ TEST_F(PuntiAccessoForm1, ADisarmedSectorShowsOffClearsOnceAndIsAnnouncedByTheDi
 }
 
 // Against the panel peer over TCP: the first passes after ON LINE find the
-// sector as the latch starts, and a disarming is announced with the map showing
-// the access points.
+// sector as the latch starts, and a disarming clears the map and is announced
+// with the map showing the access points.
 TEST_F(PuntiAccessoForm1, OnLineTheLatchStartsFromOffAndTheDisarmingReachesTheDailyLog) {
     ASSERT_NO_FATAL_FAILURE(AvviaCollegato(SitoSettore3(SitoTcp(1))));
     bool ridisegno = false;
@@ -198,13 +198,16 @@ TEST_F(PuntiAccessoForm1, OnLineTheLatchStartsFromOffAndTheDisarmingReachesTheDa
     peer.setSector(3, MODO_AR);
     ASSERT_TRUE(
         Procedi([&] { return Stato().StatoSettoriManager == u"-SAR3;" && Riquadro(2) == kRossoBox; }));
-    ridisegno = false;
+    // A spot on the marks layer that only a clear of the map removes.
+    ASSERT_TRUE(Cicli(2));
+    const QPoint vuoto = Pixel(5400, 600);
+    Strato().setPixelColor(vuoto, Qt::magenta);
+    ASSERT_TRUE(Cicli(2));
+    ASSERT_EQ(Strato().pixelColor(vuoto), QColor(Qt::magenta)) << "cleared with no change";
     peer.setSector(3, MODO_OFF);
     ASSERT_TRUE(Procedi([&] {
-        osserva();
-        return Registro().count(RigaSpento()) == 1;
+        return Registro().count(RigaSpento()) == 1 && Strato().pixelColor(vuoto) != QColor(Qt::magenta);
     })) << Registro().toStdString();
-    EXPECT_TRUE(ridisegno);
     ASSERT_TRUE(Cicli(2));
     EXPECT_EQ(Riquadro(1), kVerde);
     EXPECT_EQ(Riquadro(2), kVerde);
