@@ -26,11 +26,13 @@ bool ServerSmtp::Avvia(const Opzioni& opzioni) {
         return false;
     }
     processo_.setProgram(QStringLiteral("/usr/bin/python3"));
+    // -I: no PYTHONPATH, PYTHONHOME or user site may bring another aiosmtpd.
     processo_.setArguments(
-        {QStringLiteral(ZUB_SMTP_SCRIPT), QStringLiteral("--porta"), QString::number(opzioni.porta),
-         QStringLiteral("--cartella"), cartella_.path(), QStringLiteral("--utente"), opzioni.utente,
-         QStringLiteral("--password"), opzioni.password, QStringLiteral("--certificato"), opzioni.certificato,
-         QStringLiteral("--chiave"), opzioni.chiave, QStringLiteral("--tls"),
+        {QStringLiteral("-I"), QStringLiteral(ZUB_SMTP_SCRIPT), QStringLiteral("--porta"),
+         QString::number(opzioni.porta), QStringLiteral("--cartella"), cartella_.path(),
+         QStringLiteral("--utente"), opzioni.utente, QStringLiteral("--password"), opzioni.password,
+         QStringLiteral("--certificato"), opzioni.certificato, QStringLiteral("--chiave"), opzioni.chiave,
+         QStringLiteral("--tls"),
          opzioni.tls == Tls::Implicito ? QStringLiteral("implicito") : QStringLiteral("starttls")});
     processo_.start();
     if (!processo_.waitForStarted(kAttesaMs)) {
