@@ -19,6 +19,17 @@ bool SinkOutput::FormatoAccettato(const QAudioFormat& format) const {
     return !device_.isNull() && device_.isFormatSupported(format);
 }
 
+// The first stream of a format costs Qt and the sound server milliseconds of
+// set-up; a stream opened and closed at once pays them off the utterances.
+void SinkOutput::Prepara(const QAudioFormat& format) {
+    if (!FormatoAccettato(format)) return;
+    PcmQueue vuota;
+    vuota.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QAudioSink prova(device_, format);
+    prova.start(&vuota);
+    prova.stop();
+}
+
 bool SinkOutput::Apri(const QAudioFormat& format) {
     Ferma();
     if (!FormatoAccettato(format)) return false;

@@ -18,6 +18,7 @@ public:
 
     void ImpostaDispositivo(const QAudioDevice& device) override { device_ = device; }
     bool FormatoAccettato(const QAudioFormat& format) const override;
+    void Prepara(const QAudioFormat& format) override;
     bool Apri(const QAudioFormat& format) override;
     void Scrivi(const QByteArray& pcm) override;
     void Chiudi() override;

@@ -15,6 +15,9 @@ public:
 
     virtual void ImpostaDispositivo(const QAudioDevice& device) = 0;
     virtual bool FormatoAccettato(const QAudioFormat& format) const = 0;
+    // Pays now, while the voice is set up, what the first utterance in that
+    // format would pay on opening; what is playing goes on.
+    virtual void Prepara(const QAudioFormat&) {}
     // False: the utterance cannot play (no device, a refused format).
     virtual bool Apri(const QAudioFormat& format) = 0;
     virtual void Scrivi(const QByteArray& pcm) = 0;

@@ -60,6 +60,7 @@ bool SpeechVoice::setAudioOutput(int index) {
     if (index < 0 || index >= outputs.size() || outputs[index].isNull()) return false;
     uscita_->ImpostaDispositivo(outputs[index]);
     output_ = index;
+    Prepara();
     return true;
 }
 
@@ -67,6 +68,7 @@ bool SpeechVoice::setFormat(int code) {
     const auto f = SpeechFormatByCode(code);
     if (!f || !uscita_->FormatoAccettato(Formato(f->sampleRate, f->bits, f->channels))) return false;
     format_ = code;
+    Prepara();
     return true;
 }
 
@@ -105,6 +107,13 @@ void SpeechVoice::speak(const QString& text) {
             QMetaObject::invokeMethod(
                 this, [this, numero] { SintesiFinita(numero); }, Qt::QueuedConnection);
         });
+}
+
+// The engine's start and the output's first opening take milliseconds that the
+// window thread must not spend on a tick: they are paid when the output or the
+// format is applied.
+void SpeechVoice::Prepara() {
+    if (SpeechEngine::Available()) uscita_->Prepara(streamFormat());
 }
 
 void SpeechVoice::Pcm(quint64 generazione, const QByteArray& pcm) {

@@ -53,6 +53,7 @@ private:
     void SintesiFinita(quint64 generazione);
     void Riprodotto();
     void Abbandona();
+    void Prepara();
 
     SpeechOutput* uscita_;
     QString voiceName_;

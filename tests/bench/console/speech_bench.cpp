@@ -1,7 +1,9 @@
 // Speech on a pulseaudio null sink of the benchmark's own: what a tick of
-// TmrRiproduzioneFonie costs the window thread (target at most 1 ms), while
-// the voice is idle and while it still speaks, and how long a 200-character
-// phrase takes from the tick to the start of its playback (target at most 300 ms).
+// TmrRiproduzioneFonie costs the window thread (target at most 1 ms, the first
+// and the worst tick included), while the voice is idle and while it still
+// speaks, and how long a 200-character phrase takes from the tick to the start
+// of its playback (target at most 300 ms). Setting the output and the format,
+// where the one-time set-up is paid, is timed too.
 //   speech_bench [rounds]
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -46,10 +48,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < uscite.size(); ++i)
         if (uscite[i].id() == "zubtest") indice = i;
     voce.setRate(-2);
+    QElapsedTimer impostazione;
+    impostazione.start();
     if (!voce.setAudioOutput(indice) || !voce.setFormat(23)) {
         std::fprintf(stderr, "the null sink cannot be used\n");
         return 1;
     }
+    const double msImpostazione = impostazione.nsecsElapsed() / 1e6;
     StatoMappe stato;
     ZubTimer timer(QStringLiteral("TmrRiproduzioneFonie"), 1, true);
     RiproduzioneFonie fonie(stato, timer);
@@ -80,9 +85,17 @@ int main(int argc, char** argv) {
         purga.push_back(t.nsecsElapsed() / 1e6);
         Attendi([] { return false; }, 50);
     }
-    std::printf("%-40s %8.3f ms\n", "first tick of the run", tickFermo.front());
-    Stampa("tick, voice idle", tickFermo, "ms");
+    // The first tick is where one-time set-up would show; apart from the
+    // medians, which it would not move.
+    const double primo = tickFermo.front();
+    const double peggiore = std::max(*std::max_element(tickFermo.begin(), tickFermo.end()),
+                                     *std::max_element(tickInVoce.begin(), tickInVoce.end()));
+    std::printf("%-40s %8.3f ms\n", "setting the output and the format", msImpostazione);
+    std::printf("%-40s %8.3f ms\n", "first tick of the run", primo);
+    if (tickFermo.size() > 1)
+        Stampa("tick, voice idle, after the first", {tickFermo.begin() + 1, tickFermo.end()}, "ms");
     Stampa("tick, voice speaking (purge)", tickInVoce, "ms");
+    std::printf("%-40s %8.3f ms\n", "worst tick of the run", peggiore);
     Stampa("purge alone", purga, "ms");
     Stampa("tick to playback of 200 characters", avvio, "ms");
     return 0;
