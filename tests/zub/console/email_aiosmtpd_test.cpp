@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "../link/vista_muta.h"
+#include "banco_console.h"
 #include "email_banco.h"
 #include "support/server_smtp.h"
 #include "support/temp_program_folder.h"
@@ -23,51 +23,33 @@ namespace {
 const QString kReport = QStringLiteral("CLIENTE/C123456/Report/");
 const QString kAviMail = QStringLiteral("CLIENTE/C123456/Avi/AviMail/");
 
-class EmailAiosmtpdTest : public ::testing::Test {
+class EmailAiosmtpdTest : public BancoConsole {
 protected:
     EmailAiosmtpdTest() {
-        TempoZub::UsaTempoManuale(true);
         TempoZub::ImpostaDataOra(QDateTime(QDate(2024, 3, 9), QTime(23, 59, 59)));
-        for (int n = 1; n < kMessaggiZub; ++n) TestiZub().Imposta(n, QStringLiteral("M%1").arg(n));
         TestiZub().Imposta(165, QStringLiteral("Centrale non raggiungibile – collegamento perso"));
         TestiZub().Imposta(166, QStringLiteral("La centrale non risponde più."));
         TestiZub().Imposta(244, QStringLiteral("Segnalazione dalla centrale"));
         TestiZub().Imposta(266, QStringLiteral("Registro eventi del giorno"));
         TestiZub().Imposta(271, QStringLiteral("Filmato della telecamera"));
         TestiZub().Imposta(272, QStringLiteral("Collegamento ripristinato"));
-        Zub().NumCliente = QStringLiteral("123456");
-        Zub().DebugAttivo = false;
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
         m().TipoLink = Protocollo_X;
         m().IndirizziEmail[1] = QStringLiteral("tecnico@example.com");
         m().IndirizziEmail[2] = QStringLiteral("vigilanza@example.com; capo@example.com");
         QDir().mkpath(cartella.file(kReport));
         QDir().mkpath(cartella.file(kAviMail));
-        link = std::make_unique<Collegamento>(vistaLink);
-        link->ImpostaFornitoreImpostazioni([] {
+        Collega([] {
             ImpostazioniLink i;
             i.TipoLink = Cliente().MappaCliente.TipoLink;
             i.EmailSistemaDisconnesso = 1;
             i.IndirizzoEmail1 = Cliente().MappaCliente.IndirizziEmail[1];
             return i;
         });
-        console = std::make_unique<ServiziConsoleMinimi>(*link, mappe);
-        console->Mittente().Registro().ScriviSyslog(false);
         console->Mittente().ImpostaFileCA(Certificati().ca());
         console->Mittente().ImpostaTempi(5000, 20000);
-        link->ImpostaServiziConsole(console.get());
-        link->Stato().Dlogin = OKTAR_SET;
+        Accendi();
     }
-    ~EmailAiosmtpdTest() override {
-        link->ImpostaServiziConsole(nullptr);
-        console.reset();
-        link.reset();
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
-        Zub().NumCliente.clear();
-        TempoZub::UsaTempoManuale(false);
-    }
+    ~EmailAiosmtpdTest() override { Scollega(); }
     void SetUp() override {
         ASSERT_TRUE(Certificati().pronti()) << Certificati().errore().toStdString();
         ASSERT_TRUE(server.Avvia(Opzioni())) << server.errore().toStdString();
@@ -87,19 +69,13 @@ protected:
         o.password = kPassword;
         return o;
     }
-    static Dati_Cliente& m() { return Cliente().MappaCliente; }
     bool Arrivati(ServerSmtp& s, std::size_t n) {
         return Attendi([&] { return s.Ricevuti().size() >= n && console->Mittente().InCorso() == 0; });
     }
     // What the sender logged, for the failure messages.
     std::string Registro() const { return console->Mittente().Registro().Righe().join(u'\n').toStdString(); }
 
-    TempProgramFolder cartella;
     ServerSmtp server;
-    VistaMuta vistaLink;
-    StatoMappe mappe;
-    std::unique_ptr<Collegamento> link;
-    std::unique_ptr<ServiziConsoleMinimi> console;
 };
 
 // What every mail of the console carries, whoever reads it.

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include "../link/vista_muta.h"
+#include "banco_console.h"
 #include "email_banco.h"
 #include "support/temp_program_folder.h"
 #include "zub/console/email_mittente.h"
@@ -21,43 +21,28 @@ namespace {
 const QString kAvi = QStringLiteral("CLIENTE/C123456/Avi/");
 const QString kAviMail = QStringLiteral("CLIENTE/C123456/Avi/AviMail/");
 
-class EmailConsoleTest : public ::testing::Test {
+class EmailConsoleTest : public BancoConsole {
 protected:
     EmailConsoleTest() : peer(Opzioni()) {
-        TempoZub::UsaTempoManuale(true);
-        for (int n = 1; n < kMessaggiZub; ++n) TestiZub().Imposta(n, QStringLiteral("M%1").arg(n));
         TestiZub().Imposta(271, QStringLiteral("Filmato della telecamera"));
-        Zub().NumCliente = QStringLiteral("123456");
-        Cliente() = SitoCliente();
         Cliente().ImpostazioniEmail = ImpostazioniPer(peer.porta());
         m().TipoLink = Protocollo_X;
         m().EmailFileAvi = 1;
         m().IndirizziEmail[1] = QStringLiteral("tecnico@example.com");
         m().IndirizziEmail[2] = QStringLiteral("vigilanza@example.com");
         QDir().mkpath(cartella.file(kAviMail));
-        link = std::make_unique<Collegamento>(vistaLink);
-        console = std::make_unique<ServiziConsoleMinimi>(*link, mappe);
-        console->Mittente().Registro().ScriviSyslog(false);
+        Collega();
         console->Mittente().ImpostaFileCA(Certificati().ca());
         console->Mittente().ImpostaTempi(3000, 5000);
-        link->ImpostaServiziConsole(console.get());
-        link->Stato().Dlogin = OKTAR_SET;
+        Accendi();
     }
-    ~EmailConsoleTest() override {
-        link->ImpostaServiziConsole(nullptr);
-        console.reset();
-        link.reset();
-        Cliente() = SitoCliente();
-        Zub().NumCliente.clear();
-        TempoZub::UsaTempoManuale(false);
-    }
+    ~EmailConsoleTest() override { Scollega(); }
     void SetUp() override { ASSERT_TRUE(Certificati().pronti()) << Certificati().errore().toStdString(); }
     static SmtpPeer::Opzioni Opzioni() {
         SmtpPeer::Opzioni o = OpzioniPeer();
         o.rifiutati = {QStringLiteral("rifiuta@example.com")};
         return o;
     }
-    static Dati_Cliente& m() { return Cliente().MappaCliente; }
     // Timer1sec on from ON LINE, as the link's login leaves it.
     void OnLine() {
         console->RiavviaContatoreClip();
@@ -77,12 +62,7 @@ protected:
         return r.isEmpty() ? QString() : r.last();
     }
 
-    TempProgramFolder cartella;
     SmtpPeer peer;
-    VistaMuta vistaLink;
-    StatoMappe mappe;
-    std::unique_ptr<Collegamento> link;
-    std::unique_ptr<ServiziConsoleMinimi> console;
 };
 
 void AttesoArrivo(const SmtpPeer::Ricevuto& r, const QByteArray& destinatario, const QString& oggetto,

@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "../link/vista_muta.h"
+#include "banco_console.h"
 #include "support/temp_program_folder.h"
 #include "zub/console/blocco_stato_sistema.h"
 #include "zub/console/email_mittente.h"
@@ -68,54 +68,27 @@ public:
     std::map<int, QString> settore;
 };
 
-class PassaggioDisplayTest : public ::testing::Test {
+class PassaggioDisplayTest : public BancoConsole {
 protected:
     PassaggioDisplayTest() {
-        TempoZub::UsaTempoManuale(true);
         TempoZub::ImpostaDataOra(QDateTime(QDate(2024, 3, 9), QTime(23, 59, 59)));
-        for (int n = 1; n < kMessaggiZub; ++n) TestiZub().Imposta(n, QStringLiteral("M%1").arg(n));
         // Blanks on either side of the messages show in the lines and phrases.
         TestiZub().Imposta(110, QStringLiteral("S110"));
         TestiZub().Imposta(111, QStringLiteral("A111"));
         TestiZub().Imposta(112, QStringLiteral("D112"));
-        Zub().NumCliente = QStringLiteral("123456");
-        Zub().DebugAttivo = false;
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
         ClienteStato().NumMappaAttiva = 1;
         m().TipoLink = Protocollo_X;
         m().NumMappe = 6;
         for (int n = 1; n <= 6; ++n) m().Mappe[n].NomeFile = QStringLiteral("m%1.bmp").arg(n);
         m().NumZone = 10;
         cartella.write(kReport + QStringLiteral(".keep"), {});
-        link = std::make_unique<Collegamento>(vistaLink);
-        link->ImpostaFornitoreImpostazioni([] {
-            ImpostazioniLink i;
-            i.TipoLink = Cliente().MappaCliente.TipoLink;
-            return i;
-        });
+        Collega();
         catena = std::make_unique<CatenaMappe>(mappe, VistaCatena{area, area}, [] {});
-        console = std::make_unique<ServiziConsoleMinimi>(*link, mappe);
-        // The passes' mails go nowhere: no local mail program, no system log.
-        console->Mittente().ImpostaProgrammaLocale(QString());
-        console->Mittente().Registro().ScriviSyslog(false);
         console->ImpostaVistaDisplay(&display);
         console->ImpostaCatena(catena.get(), &fonie);
-        link->ImpostaServiziConsole(console.get());
-        link->Stato().Dlogin = OKTAR_SET;
+        Accendi();
     }
-    ~PassaggioDisplayTest() override {
-        link->ImpostaServiziConsole(nullptr);
-        console.reset();
-        catena.reset();
-        link.reset();
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
-        Zub().NumCliente.clear();
-        TempoZub::UsaTempoManuale(false);
-    }
-
-    static Dati_Cliente& m() { return Cliente().MappaCliente; }
+    ~PassaggioDisplayTest() override { Scollega(); }
     StatoTabelle& t() { return link->Tabelle(); }
     void Settori(std::initializer_list<uint8_t> settori) {
         StatoCliente& st = ClienteStato();
@@ -124,15 +97,10 @@ protected:
     }
     void Pass() { console->Timer1_Timer(); }
 
-    TempProgramFolder cartella;
-    VistaMuta vistaLink;
     MappeRegistrate area;
     DisplayRegistrato display;
-    StatoMappe mappe;
     ZubTimer fonie{QStringLiteral("TmrRiproduzioneFonie"), 1, true};
-    std::unique_ptr<Collegamento> link;
     std::unique_ptr<CatenaMappe> catena;
-    std::unique_ptr<ServiziConsoleMinimi> console;
 };
 
 TEST_F(PassaggioDisplayTest, SettoreXRigaFraseEGettone) {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "../link/vista_muta.h"
+#include "banco_console.h"
 #include "support/temp_program_folder.h"
 #include "zub/console/servizi_console_minimi.h"
 #include "zub/frame/run_state.h"
@@ -18,14 +18,9 @@
 
 namespace {
 
-class FonieTest : public ::testing::Test {
+class FonieTest : public BancoConsole {
 protected:
     FonieTest() {
-        TempoZub::UsaTempoManuale(true);
-        for (int n = 1; n < kMessaggiZub; ++n) TestiZub().Imposta(n, QStringLiteral("M%1").arg(n));
-        Zub().NumCliente = QStringLiteral("123456");
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
         m().TipoLink = Protocollo_X;
         m().NumZone = 10;
         m().AudioAttivo = 1;
@@ -33,28 +28,12 @@ protected:
         ClienteStato().NumSettoriAbilitati = 1;
         ClienteStato().ElencoSettoriAbilitati[1] = 2;
         cartella.write(QStringLiteral("CLIENTE/C123456/Report/.keep"), {});
-        link = std::make_unique<Collegamento>(vistaLink);
-        link->ImpostaFornitoreImpostazioni([] {
-            ImpostazioniLink i;
-            i.TipoLink = Protocollo_X;
-            return i;
-        });
-        console = std::make_unique<ServiziConsoleMinimi>(*link, mappe);
+        Collega();
         console->ImpostaCatena(nullptr, &fonie);
         console->Fonie()->ImpostaParla([this](const QString& t) { detti.push_back(t); });
-        link->ImpostaServiziConsole(console.get());
-        link->Stato().Dlogin = OKTAR_SET;
+        Accendi();
     }
-    ~FonieTest() override {
-        link->ImpostaServiziConsole(nullptr);
-        console.reset();
-        link.reset();
-        Cliente() = SitoCliente();
-        ClienteStato() = StatoCliente();
-        Zub().NumCliente.clear();
-        TempoZub::UsaTempoManuale(false);
-    }
-    static Dati_Cliente& m() { return Cliente().MappaCliente; }
+    ~FonieTest() override { Scollega(); }
     RiproduzioneFonie& r() { return *console->Fonie(); }
     // Sector 2 goes from OFF to AR, and the display pass runs.
     void SettoreInserito() {
@@ -63,12 +42,7 @@ protected:
         console->Timer1_Timer();
     }
 
-    TempProgramFolder cartella;
-    VistaMuta vistaLink;
-    StatoMappe mappe;
     ZubTimer fonie{QStringLiteral("TmrRiproduzioneFonie"), 1, true};
-    std::unique_ptr<Collegamento> link;
-    std::unique_ptr<ServiziConsoleMinimi> console;
     QStringList detti;
 };
 
