@@ -213,7 +213,7 @@ TEST_F(ConsoleCollegamento, TheOperatorLinesReachTheReportAndTheDailyLog) {
 struct CasoLogin {
     const char* nome;
     uint8_t opzione;
-    bool operatori;
+    int16_t codici;  // the customer's count of operator codes; below 0 a damaged file's
     bool timerAlLogin, bloccatoAlLogin, bloccatoDopo;
 };
 
@@ -222,7 +222,8 @@ class ConsoleLogin : public ConsoleCollegamento, public ::testing::WithParamInte
 TEST_P(ConsoleLogin, TheLoginStartsTheLockOnlyWithTheOption) {
     const CasoLogin& k = GetParam();
     SitoCliente s = SitoX();
-    if (k.operatori) Operatori(s);
+    Operatori(s);
+    s.CodiciOperatore.NumCodici = k.codici;
     s.MappaCliente.BloccoTastiera = k.opzione;
     s.MappaCliente.SalvaLogEventi = 1;
     ASSERT_NO_FATAL_FAILURE(AvviaCollegato(s));
@@ -238,15 +239,16 @@ TEST_P(ConsoleLogin, TheLoginStartsTheLockOnlyWithTheOption) {
     EXPECT_EQ(!k.bloccatoDopo, Sbloccato());
     EXPECT_FALSE(TmrBloccoTastiera().isEnabled());
     // Only the lock with operator codes writes its line.
-    EXPECT_EQ(Registro().count(Msg(226)), k.opzione == 1 && k.operatori ? 1 : 0);
+    EXPECT_EQ(Registro().count(Msg(226)), k.opzione == 1 && k.codici > 0 ? 1 : 0);
     EXPECT_EQ(peer.violations().total(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Righe, ConsoleLogin,
-                         ::testing::Values(CasoLogin{"OptionOff", 0, false, false, false, false},
-                                           CasoLogin{"OptionOffOperators", 0, true, false, false, false},
-                                           CasoLogin{"OptionOn", 1, false, true, false, true},
-                                           CasoLogin{"OptionOnOperators", 1, true, false, true, true}),
+                         ::testing::Values(CasoLogin{"OptionOff", 0, 0, false, false, false},
+                                           CasoLogin{"OptionOffOperators", 0, 3, false, false, false},
+                                           CasoLogin{"OptionOn", 1, 0, true, false, true},
+                                           CasoLogin{"OptionOnOperators", 1, 3, false, true, true},
+                                           CasoLogin{"OptionOnDamagedCount", 1, -1, true, false, true}),
                          [](const ::testing::TestParamInfo<CasoLogin>& i) {
                              return std::string(i.param.nome);
                          });
