@@ -109,7 +109,8 @@ void SessioneX::RispostaLogin(const MessaggioRx& m) {
             if (cliente.VisualizzaLog != 0) stato_.ReportDaAprire = true;
             link_.Console().TempoBloccoTastiera() = 1;
             if (cliente.BloccoTastieraAttivo == 1) {
-                if (cliente.NumCodiciOperatore == 0)
+                // A count below 1 (a damaged file) is no operator, as for the classic login and the unlock.
+                if (cliente.NumCodiciOperatore < 1)
                     link_.Console().TmrBloccoTastiera().setEnabled(true);
                 else
                     link_.Console().cmdBlocco_Click();
