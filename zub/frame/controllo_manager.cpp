@@ -33,7 +33,8 @@ RichiestaManager StatoDaRotazione(const QByteArray& contenuto, const QString& nu
         while (fine < testo.size() && testo[fine] != u'\r' && testo[fine] != u'\n') ++fine;
         const QStringView riga = QStringView(testo).sliced(inizio, fine - inizio);
         // A CR LF ends one line, not two.
-        inizio = fine + ((fine + 1 < testo.size() && testo[fine] == u'\r' && testo[fine + 1] == u'\n') ? 2 : 1);
+        inizio =
+            fine + ((fine + 1 < testo.size() && testo[fine] == u'\r' && testo[fine + 1] == u'\n') ? 2 : 1);
         r.righeLette = true;
         if (!riga.contains(cliente)) continue;
         const QChar c = riga.size() >= 9 ? riga[8] : QChar();

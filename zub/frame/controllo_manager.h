@@ -15,8 +15,8 @@ QString PercorsoRotazioneManager();                           // MG_ZUB_R.txt
 struct RichiestaManager {
     bool applica = false;
     int stato = kFinestraNormale;
-    bool primoPiano = false;   // the front request: the window is also raised
-    bool righeLette = false;   // a line of the rotation file was read
+    bool primoPiano = false;  // the front request: the window is also raised
+    bool righeLette = false;  // a line of the rotation file was read
 };
 
 // The state that this customer's lines of the rotation file ask for, given the

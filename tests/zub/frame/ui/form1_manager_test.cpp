@@ -65,23 +65,25 @@ TEST_F(Manager_Form1, TheControlFilesAsTheManagerWritesThem) {
         {"state 1 minimises", 0, false, "C123456 1\r\n", Nessuno, false, 1, true, false},
         {"state 0 restores", 1, false, "C123456 0\r\n", Nessuno, false, 0, true, false},
         {"other customers ignored", 0, false, "C111111 1\r\nC222222 1\r\n", Nessuno, false, 0, false, false},
-        {"own line among others", 0, false, "C111111 0\r\nC123456 1\r\nC222222 0\r\n", Nessuno, false, 1, true,
-         false},
+        {"own line among others", 0, false, "C111111 0\r\nC123456 1\r\nC222222 0\r\n", Nessuno, false, 1,
+         true, false},
         {"already minimised", 1, false, "C123456 1\r\n", Nessuno, false, 1, false, false},
         {"already shown", 0, false, "C123456 0\r\n", Nessuno, false, 0, false, false},
         {"missing digit is 0", 1, false, "C123456\r\n", Nessuno, false, 0, true, false},
         {"non-digit is 0", 1, false, "C123456 x\r\n", Nessuno, false, 0, true, false},
         {"digit 7 is a failure", 0, false, "C123456 7\r\n", Nessuno, false, 1, true, false},
-        {"the first differing line wins", 0, false, "C123456 0\nC123456 1\nC123456 7\n", Nessuno, false, 1, true,
+        {"the first differing line wins", 0, false, "C123456 0\nC123456 1\nC123456 7\n", Nessuno, false, 1,
+         true, false},
+        {"end of file applies nothing", 0, false, "C123456 0\r\nC123456 0\r\n", Nessuno, false, 0, false,
          false},
-        {"end of file applies nothing", 0, false, "C123456 0\r\nC123456 0\r\n", Nessuno, false, 0, false, false},
         {"front request restores", 1, true, nullptr, Nessuno, false, 0, true, false},
         {"front request beats a minimise line", 0, true, "C123456 1\r\n", Nessuno, false, 0, true, true},
         {"suspended: nothing", 0, true, "C123456 1\r\n", Nessuno, true, 0, false, false},
         {"no rotation file", 0, false, nullptr, Nessuno, false, 0, false, false},
         {"unreadable rotation file", 0, false, "<dir>", Nessuno, false, 1, true, false},
         {"empty rotation file", 1, false, "", Nessuno, false, 1, false, false},
-        {"a read-only old copy changes nothing", 0, false, "C123456 1\r\n", SolaLettura, false, 1, true, false},
+        {"a read-only old copy changes nothing", 0, false, "C123456 1\r\n", SolaLettura, false, 1, true,
+         false},
         {"a folder in the copy's place changes nothing", 0, false, "C123456 1\r\n", Cartella, false, 1, true,
          false},
     };
@@ -247,14 +249,15 @@ TEST_F(Manager_Form1, TheTraceOfAStatusWrite) {
     TempoZub::Avanza(100);
     const std::string traccia = ::testing::internal::GetCapturedStderr();
     const std::string percorso = dir.file(kStato).toStdString();
-    const std::string attesa = " >> TmrDatiManager_Timer : INIZIO \r\n"
-                               " >> TmrDatiManager_Timer : Eseguito KILL del File ->" +
-                               percorso +
-                               "\r\n"
-                               " >> TmrDatiManager_Timer : Eseguito SCRITTURA del File ->" +
-                               percorso +
-                               "\r\n"
-                               " >> TmrDatiManager_Timer : FINE \r\n";
+    const std::string attesa =
+        " >> TmrDatiManager_Timer : INIZIO \r\n"
+        " >> TmrDatiManager_Timer : Eseguito KILL del File ->" +
+        percorso +
+        "\r\n"
+        " >> TmrDatiManager_Timer : Eseguito SCRITTURA del File ->" +
+        percorso +
+        "\r\n"
+        " >> TmrDatiManager_Timer : FINE \r\n";
     EXPECT_NE(traccia.find(attesa), std::string::npos) << traccia;
 }
 
