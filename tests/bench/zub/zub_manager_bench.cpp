@@ -14,18 +14,12 @@
 #include <QThread>
 #include <cstdio>
 
+#include "support/peer_programma.h"
 #include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_file.h"
 #include "zub/frame/cliente_nuovo.h"
 
 namespace {
-
-QByteArray Riga(QProcess& p, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!p.canReadLine() && t.elapsed() < ms) p.waitForReadyRead(100);
-    return p.readLine().trimmed();
-}
 
 // utime + stime of a process, in clock ticks (fields 14 and 15 of /proc/<pid>/stat).
 long long TickCpu(qint64 pid) {
@@ -48,27 +42,14 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dir.filePath("Lingua"));
     QFile::copy(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/it_zub.txt"), dir.filePath("Lingua/it_zub.txt"));
 
-    QProcess peer;
-    peer.start(QStringLiteral(PANEL_PEER_PROGRAM), {"--family", "x", "--tcp", "--zones", "700"});
-    const int porta = Riga(peer, 10000).toInt();
-    if (porta <= 0) {
+    PeerProgramma peer;
+    if (!peer.Avvia({"--zones", "700"})) {
         std::fprintf(stderr, "panel_peer did not start\n");
         return 1;
     }
-
-    SitoCliente s;
-    Imposta_Default_Cliente(s, QStringLiteral("111111"), QStringLiteral("999999"));
+    SitoCliente s = SitoLogonAutomatico(peer.porta());
     Dati_Cliente& m = s.MappaCliente;
-    m.Risoluzione = QStringLiteral("1024x768");
-    m.TipoLink = 1;
-    m.NumMappe = 1;
-    m.Mappe[1].NomeFile = QStringLiteral("pianta.png");
     m.NumZone = 700;
-    m.LogonAutomatico = 1;
-    m.CodiceConnessione = QStringLiteral("123456");
-    m.UsoSocket = 1;
-    m.IndirizzoIP = {0, 127, 0, 0, 1};
-    m.Port_IP_KOVRA = porta;
     for (int z = 1; z <= 700 && z < int(s.ElencoZone.size()); ++z) {
         Dati_Zona_Oc& zona = s.ElencoZone[std::size_t(z)];
         zona.Attivo = true;
@@ -87,10 +68,10 @@ int main(int argc, char* argv[]) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ZUB_TEST_ANSWERS", "");
     zub.setProcessEnvironment(env);
+    zub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     zub.start(QStringLiteral(ZUB_PROGRAM_DIR "/zub"), {"-h11", "-f123456", "-a111111"});
     if (!zub.waitForStarted(5000)) return 1;
-    peer.write("wait 51 30000\n");
-    if (!Riga(peer, 31000).startsWith("ok")) {
+    if (!peer.Comando("wait 51 60000", 61000).startsWith("ok")) {
         std::fprintf(stderr, "no login\n");
         return 1;
     }
@@ -115,7 +96,5 @@ int main(int argc, char* argv[]) {
                 muro, cpu, 100.0 * cpu / muro);
     zub.kill();
     zub.waitForFinished(5000);
-    peer.closeWriteChannel();
-    peer.waitForFinished(3000);
     return 0;
 }
