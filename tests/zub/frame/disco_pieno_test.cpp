@@ -54,16 +54,18 @@ TEST(DiscoPieno, ACustomerSavePastTheFileSizeLimitSaysSo) {
               "failed|" + FileCliente("123456").toStdString() + ": File too large|123456.zub=vecchio;");
 }
 
-TEST(DiscoPieno, AStatusFileThatCannotBeWrittenIsAFailure) {
+TEST(DiscoPieno, AStatusFileThatCannotBeWrittenIsAFailureAndKeepsTheOldOne) {
     TempProgramFolder dir;
     ASSERT_TRUE(QDir().mkpath(dir.file("Info_ZUB")));
-    const std::string esito = ConFileLimitati(0, [] {
-        const bool scritto = ScriviStatoManager("123456", "-A0 riga di stato");
+    const auto scrivi = [] {
+        const bool scritto = ScriviStatoManager("123456", "-A0 riga di stato").scritto;
         return std::string(scritto ? "written" : "failed") + '|' +
                Contenuto(QFileInfo(PercorsoStatoManager("123456")).path());
-    });
-    EXPECT_EQ(esito, "failed|C123456.mginf=;");
-    ASSERT_TRUE(ScriviStatoManager("123456", "-A0 riga di stato"));
+    };
+    EXPECT_EQ(ConFileLimitati(0, scrivi), "failed|");
+    dir.write("Info_ZUB/C123456.mginf", "-L1 vecchia\r\n");
+    EXPECT_EQ(ConFileLimitati(0, scrivi), "failed|C123456.mginf=-L1 vecchia\r\n;");
+    ASSERT_TRUE(ScriviStatoManager("123456", "-A0 riga di stato").scritto);
     EXPECT_EQ(dir.read("Info_ZUB/C123456.mginf"), QByteArray("-A0 riga di stato\r\n"));
 }
 

@@ -8,47 +8,13 @@
 #include <QFile>
 #include <QProcess>
 
+#include "support/peer_programma.h"
 #include "support/temp_program_folder.h"
 #include "zub/frame/cartella_cliente.h"
 #include "zub/frame/cliente_file.h"
 #include "zub/frame/cliente_nuovo.h"
 
-namespace {
-
-// The panel_peer program, driven line by line on its standard input and output.
-class PeerProgramma {
-public:
-    bool Avvia() {
-        peer_.start(QStringLiteral(PANEL_PEER_PROGRAM), {"--family", "x", "--tcp"});
-        porta_ = Riga(10000).toInt();
-        return porta_ > 0;
-    }
-    ~PeerProgramma() {
-        if (peer_.state() == QProcess::NotRunning) return;
-        peer_.closeWriteChannel();
-        if (!peer_.waitForFinished(3000)) {
-            peer_.kill();
-            peer_.waitForFinished();
-        }
-    }
-    int porta() const { return porta_; }
-    QByteArray Comando(const QByteArray& riga, int ms) {
-        peer_.write(riga + '\n');
-        return Riga(ms);
-    }
-
-private:
-    QByteArray Riga(int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (!peer_.canReadLine() && t.elapsed() < ms) peer_.waitForReadyRead(100);
-        return peer_.readLine().trimmed();
-    }
-    QProcess peer_;
-    int porta_ = 0;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(ZubLogonAutomatico, TheRealProgramConnectsAbout2sIntoItsStartAndLogsIn) {
     TempProgramFolder dir;
@@ -57,18 +23,7 @@ TEST(ZubLogonAutomatico, TheRealProgramConnectsAbout2sIntoItsStartAndLogsIn) {
     PeerProgramma peer;
     ASSERT_TRUE(peer.Avvia());
 
-    SitoCliente s;
-    Imposta_Default_Cliente(s, QStringLiteral("111111"), QStringLiteral("999999"));
-    Dati_Cliente& m = s.MappaCliente;
-    m.Risoluzione = QStringLiteral("1024x768");
-    m.TipoLink = 1;
-    m.NumMappe = 1;
-    m.Mappe[1].NomeFile = QStringLiteral("pianta.png");
-    m.LogonAutomatico = 1;
-    m.CodiceConnessione = QStringLiteral("123456");
-    m.UsoSocket = 1;
-    m.IndirizzoIP = {0, 127, 0, 0, 1};
-    m.Port_IP_KOVRA = peer.porta();
+    const SitoCliente s = SitoLogonAutomatico(peer.porta());
     ASSERT_TRUE(CreaCartellaCliente(QStringLiteral("123456")).ok);
     ASSERT_TRUE(ScriviFileCliente(FileCliente(QStringLiteral("123456")), s).ok);
 

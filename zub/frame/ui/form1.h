@@ -87,6 +87,11 @@ public:
     void EditoreChiuso(int Index, bool memorizzato);
     void TmrDatiManager_Timer();
     void TmrControlloForm_Timer();
+    // One check of the manager's control files, and the state it asks for applied.
+    void Controllo_Finestra_Manager();
+    void ApplicaStatoManager(int stato, bool primoPiano);
+    // 0 normal, 1 minimised, 2 maximised.
+    int StatoFinestra() const;
     void TmrFlash_Timer();
     void Form1_Resize();
     // The refresh pass over the shown map, run at once.

@@ -103,13 +103,16 @@ EsitoAvvio Form1::Load() {
         mappe_->PremiCMDMappe();
         ModalitaPosizionamento = false;
         console_->AbilitaResetAllarmi(Cliente().MappaCliente.RST_STOP_ALLARMI == 1);
+        // Suspended until ON LINE hands the window to the manager: set after an
+        // automatic logon, it would leave the window deaf to the manager for as
+        // long as the link stays up.
+        if (zub.ModoManager) controlloManagerSospeso_ = true;
         if (Cliente().MappaCliente.LogonAutomatico == 1) {
             // The connection starts before the window is first shown.
             AttesaSenzaEventi(2000);
             barra_->PremiSSCommand(0);
         }
         if (zub.ModoManager) {
-            controlloManagerSospeso_ = true;
             TmrControlloForm->setEnabled(true);
             StatoLinkManager = QStringLiteral("-L0");
             StatoAllarmeManager = QStringLiteral("-A0");
