@@ -94,26 +94,19 @@ MouseMappa::EsitoClic MouseMappa::ClicSbloccato(bool destro, float X, float Y) {
     EsitoClic esito;
     const ColpiMappa c = CercaColpi(X, Y, false);
     int& tempo = link_.Console().TempoBloccoTastiera();
-    if (c.zona) {
+    // A later request of the same click takes the place of an earlier one.
+    const auto commuta = [&](const QString& info, uint8_t codice, int numero) {
         tempo = kSecondiSblocco;
         if (destro) {
-            Informa(RigaInfoZona(c.zona));
-        } else {
-            riga.VisibileImgInfo(false);
-            esito.codice = TP_CMD_ESCLS;
-            esito.numero = NumeroZonaMostrato(c.zona);
+            Informa(info);
+            return;
         }
-    }
-    if (c.uscita) {
-        tempo = kSecondiSblocco;
-        if (destro) {
-            Informa(RigaInfoUscita(c.uscita));
-        } else {
-            riga.VisibileImgInfo(false);
-            esito.codice = TP_CMD_USCOC;
-            esito.numero = NumeroUscitaMostrato(c.uscita);
-        }
-    }
+        riga.VisibileImgInfo(false);
+        esito.codice = codice;
+        esito.numero = numero;
+    };
+    if (c.zona) commuta(RigaInfoZona(c.zona), TP_CMD_ESCLS, NumeroZonaMostrato(c.zona));
+    if (c.uscita) commuta(RigaInfoUscita(c.uscita), TP_CMD_USCOC, NumeroUscitaMostrato(c.uscita));
     if (c.telecamera) {
         tempo = kSecondiSblocco;
         if (destro)

@@ -5,34 +5,26 @@
 
 namespace {
 
-void PostoZona(ValoriPosizionamento& v, float X, float Y) {
-    if (v.SecondoPuntoZona) {
-        v.PosZonaY2 = Y;
-        v.PosZonaX2 = X;
-    } else {
-        v.PosZonaY = Y;
-        v.PosZonaX = X;
-    }
-    v.ZonaPosizionata = true;
+void Posto(float& posY, float& posX, bool& posizionato, float X, float Y) {
+    posY = Y;
+    posX = X;
+    posizionato = true;
 }
 
-void PostoOC(ValoriPosizionamento& v, float X, float Y) {
-    v.PosOCY = Y;
-    v.PosOCX = X;
-    v.OCPosizionata = true;
+void PostoZona(ValoriPosizionamento& v, float X, float Y) {
+    if (v.SecondoPuntoZona)
+        Posto(v.PosZonaY2, v.PosZonaX2, v.ZonaPosizionata, X, Y);
+    else
+        Posto(v.PosZonaY, v.PosZonaX, v.ZonaPosizionata, X, Y);
 }
+
+void PostoOC(ValoriPosizionamento& v, float X, float Y) { Posto(v.PosOCY, v.PosOCX, v.OCPosizionata, X, Y); }
 
 void PostoCAM(ValoriPosizionamento& v, float X, float Y) {
-    v.PosCAMY = Y;
-    v.PosCAMX = X;
-    v.CAMPosizionata = true;
+    Posto(v.PosCAMY, v.PosCAMX, v.CAMPosizionata, X, Y);
 }
 
-void PostoPA(ValoriPosizionamento& v, float X, float Y) {
-    v.PosPAY = Y;
-    v.PosPAX = X;
-    v.PAPosizionato = true;
-}
+void PostoPA(ValoriPosizionamento& v, float X, float Y) { Posto(v.PosPAY, v.PosPAX, v.PAPosizionato, X, Y); }
 
 }  // namespace
 

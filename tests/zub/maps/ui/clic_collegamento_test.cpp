@@ -17,7 +17,10 @@ class ClicCollegamento : public ClicMappaFixture {
 protected:
     // Zone 12 at (3000, 1500) on map 1, with what a test adds.
     SitoCliente SitoZona() {
-        SitoCliente s = SitoTcp(1);
+        SitoCliente s = SitoMappe(1);
+        panel_peer::Options o;
+        o.panel.nZones = 64;
+        CollegaAlPeer(s.MappaCliente, o);
         s.MappaCliente.SettoriAbilitati.fill(0);
         Zona(s, 12, 1, 3000, 1500);
         return s;
@@ -196,6 +199,7 @@ TEST_F(ClicCollegamento, AClassicClickOnNothingLeavesThePollTimerAlone) {
     SitoCliente s = SitoMappe(1, 0);
     s.MappaCliente.CodiceConnessione = QStringLiteral("123456");
     s.MappaCliente.PortaCOM = 1;
+    s.MappaCliente.SettoriAssociati = 2;
     const std::string percorso = peer.start(OpzioniPeerClassico());
     ASSERT_FALSE(percorso.empty()) << peer.error();
     dir.write("zub.ini", "[serial]\nCOM1=" + QByteArray::fromStdString(percorso) + "\n");

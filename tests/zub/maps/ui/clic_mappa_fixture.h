@@ -35,41 +35,29 @@ protected:
         Mouse()->ImpostaForm2(form2);
         form2->show();
     }
-    static Dati_Zona_Oc& Zona(SitoCliente& s, int z, int mappa, float x, float y) {
-        s.MappaCliente.NumZone = std::max<int16_t>(s.MappaCliente.NumZone, int16_t(z));
-        Dati_Zona_Oc& e = s.ElencoZone[std::size_t(z)];
+    // Element i of a table placed at (x, y) on a map, in use, and counted.
+    template <class Elemento>
+    static Elemento& Segno(std::vector<Elemento>& elenco, int16_t& numero, int i, int mappa, float x,
+                           float y) {
+        numero = std::max<int16_t>(numero, int16_t(i));
+        Elemento& e = elenco[std::size_t(i)];
         e.Attivo = true;
         e.NumMappa = uint8_t(mappa);
         e.PosX = x;
         e.PosY = y;
         return e;
+    }
+    static Dati_Zona_Oc& Zona(SitoCliente& s, int z, int mappa, float x, float y) {
+        return Segno(s.ElencoZone, s.MappaCliente.NumZone, z, mappa, x, y);
     }
     static Dati_Zona_Oc& Uscita(SitoCliente& s, int u, int mappa, float x, float y) {
-        s.MappaCliente.NumUscite = std::max<int16_t>(s.MappaCliente.NumUscite, int16_t(u));
-        Dati_Zona_Oc& e = s.ElencoUscite[std::size_t(u)];
-        e.Attivo = true;
-        e.NumMappa = uint8_t(mappa);
-        e.PosX = x;
-        e.PosY = y;
-        return e;
+        return Segno(s.ElencoUscite, s.MappaCliente.NumUscite, u, mappa, x, y);
     }
     static Dati_Telecamera& Telecamera(SitoCliente& s, int c, int mappa, float x, float y) {
-        s.MappaCliente.NumTelecamere = std::max<int16_t>(s.MappaCliente.NumTelecamere, int16_t(c));
-        Dati_Telecamera& e = s.ElencoTelecamere[std::size_t(c)];
-        e.Attivo = true;
-        e.NumMappa = uint8_t(mappa);
-        e.PosX = x;
-        e.PosY = y;
-        return e;
+        return Segno(s.ElencoTelecamere, s.MappaCliente.NumTelecamere, c, mappa, x, y);
     }
     static Dati_Punto_Accesso& Punto(SitoCliente& s, int p, int mappa, float x, float y) {
-        s.MappaCliente.NumPuntiAccesso = std::max<int16_t>(s.MappaCliente.NumPuntiAccesso, int16_t(p));
-        Dati_Punto_Accesso& e = s.ElencoPuntiAccesso[std::size_t(p)];
-        e.Attivo = true;
-        e.NumMappa = uint8_t(mappa);
-        e.PosX = x;
-        e.PosY = y;
-        return e;
+        return Segno(s.ElencoPuntiAccesso, s.MappaCliente.NumPuntiAccesso, p, mappa, x, y);
     }
 
     // A press or a release on map picture n at (x, y) twips, fractions of a pixel kept.
