@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -101,7 +102,19 @@ AreaMappe::AreaMappe(QWidget* colonna, QWidget* finestra) : QObject(finestra) {
         Mappa[i] = Crea<FiguraMappa>(finestra, Nome("Mappa", i));
         Mappa[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Mappa[i]->hide();
+        FiguraMappa* f = Mappa[i];
+        connect(f, &FiguraMappa::MouseDown, this,
+                [this, i](int b, float x, float y) { emit Mappa_MouseDown(i, b, x, y); });
+        connect(f, &FiguraMappa::MouseUp, this,
+                [this, i](int b, float x, float y, QPoint c) { emit Mappa_MouseUp(i, b, x, y, c); });
+        connect(f, &FiguraMappa::DragOver, this, [this, i] { emit Mappa_DragOver(i); });
+        connect(f, &FiguraMappa::DragDrop, this,
+                [this, i](const QMimeData* d, float x, float y) { emit Mappa_DragDrop(i, d, x, y); });
     }
+}
+
+void AreaMappe::PuntatoreMappaNormale(int n) {
+    if (n >= 1 && n < int(Mappa.size())) Mappa[std::size_t(n)]->unsetCursor();
 }
 
 void AreaMappe::Imposta_Testi() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <QMimeData>
 #include <QObject>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -70,6 +72,9 @@ public:
     // of the customer or, with LeggiDaForm, of the map manager's editor.
     void RidisegnoPanelloMappe(const std::uint8_t& NumMappeUtilizzate, const bool& LeggiDaForm);
 
+    // Map picture n's own pointer back to the default.
+    void PuntatoreMappaNormale(int n);
+
     // VistaClienteMappe
     void VisibileCmdMappa(int k, bool visibile) override;
     void ColoreTestoCmdMappa(int k, const QColor& colore) override;
@@ -96,6 +101,11 @@ signals:
     void CMDUscite_Premuto();
     // The operator pressed map button k.
     void cmdMappa_Premuto(int k);
+    // The mouse and the drops on map picture Mappa(Index), in twips of the picture.
+    void Mappa_MouseDown(int Index, int Button, float X, float Y);
+    void Mappa_MouseUp(int Index, int Button, float X, float Y, QPoint cursore);
+    void Mappa_DragOver(int Index);
+    void Mappa_DragDrop(int Index, const QMimeData* dati, float X, float Y);
     // A left click on the info panel SSPnInfoA.
     void SSPnInfoA_Premuto();
     // A right click on SSPnInfoA while it is dark red.

@@ -1,7 +1,13 @@
 #include "figura_mappa.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include "zub/frame/layout_twip.h"
 
 namespace {
 
@@ -11,9 +17,15 @@ QImage StratoVuoto(QSize dimensioni) {
     return strato;
 }
 
+int Tasto(Qt::MouseButton tasto) { return tasto == Qt::RightButton ? 2 : 1; }
+
+float Twip(double pixel) { return float(pixel * kTwipPerPixel); }
+
 }  // namespace
 
-FiguraMappa::FiguraMappa(QWidget* parent) : QLabel(parent), segni_(StratoVuoto(size())) {}
+FiguraMappa::FiguraMappa(QWidget* parent) : QLabel(parent), segni_(StratoVuoto(size())) {
+    setAcceptDrops(true);
+}
 
 void FiguraMappa::PulisciSegni() {
     segni_.fill(Qt::transparent);
@@ -47,4 +59,29 @@ void FiguraMappa::AdattaSegni(QSize dimensioni) {
         p.drawImage(0, 0, segni_);
     }
     segni_ = std::move(nuovo);
+}
+
+void FiguraMappa::mousePressEvent(QMouseEvent* evento) {
+    emit MouseDown(Tasto(evento->button()), Twip(evento->position().x()), Twip(evento->position().y()));
+}
+
+void FiguraMappa::mouseReleaseEvent(QMouseEvent* evento) {
+    emit MouseUp(Tasto(evento->button()), Twip(evento->position().x()), Twip(evento->position().y()),
+                 evento->globalPosition().toPoint());
+}
+
+// Every drag is taken, so that the map sees whatever passes over it.
+void FiguraMappa::dragEnterEvent(QDragEnterEvent* evento) {
+    evento->acceptProposedAction();
+    emit DragOver();
+}
+
+void FiguraMappa::dragMoveEvent(QDragMoveEvent* evento) {
+    evento->acceptProposedAction();
+    emit DragOver();
+}
+
+void FiguraMappa::dropEvent(QDropEvent* evento) {
+    evento->acceptProposedAction();
+    emit DragDrop(evento->mimeData(), Twip(evento->position().x()), Twip(evento->position().y()));
 }

@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
+#include "zub/frame/ui/clic_finestra.h"
 #include "zub/frame/ui/console_finestra.h"
 #include "zub/frame/ui/controlli.h"
 #include "zub/frame/ui/form1.h"
@@ -16,6 +18,7 @@
 #include "zub/frame/ui/riga_console.h"
 #include "zub/frame/ui/tastierino.h"
 #include "zub/frame/zub_timer.h"
+#include "zub/maps/mouse_mappa.h"
 
 void Form1::CreaNascosti() {
     ssTastierino = new Tastierino(this);
@@ -56,5 +59,11 @@ void Form1::CollegaEventi() {
     connect(VoiceCB, &QComboBox::currentIndexChanged, this, &Form1::VoiceCB_Click);
     connect(FormatCB, &QComboBox::currentIndexChanged, this, &Form1::FormatCB_Click);
     connect(AudioOutputCB, &QComboBox::currentIndexChanged, this, &Form1::AudioOutputCB_Click);
-    new ConsoleFinestra(*this, Console(), *mappe_, mappe_->Settori());
+    auto* consoleFinestra = new ConsoleFinestra(*this, Console(), *mappe_, mappe_->Settori());
+    auto* clic = new ClicFinestra(*this, *mappe_, *consoleFinestra, Console(), *TmrFlash);
+    auto* mouse = new MouseMappa(Link(), ServiziMappe(), *clic, this);
+    connect(mappe_, &AreaMappe::Mappa_MouseDown, mouse, &MouseMappa::MouseDown);
+    connect(mappe_, &AreaMappe::Mappa_MouseUp, mouse, &MouseMappa::MouseUp);
+    connect(mappe_, &AreaMappe::Mappa_DragOver, mouse, &MouseMappa::DragOver);
+    connect(mappe_, &AreaMappe::Mappa_DragDrop, mouse, &MouseMappa::DragDrop);
 }

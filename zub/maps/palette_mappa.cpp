@@ -1,0 +1,41 @@
+#include "zub/maps/palette_mappa.h"
+
+#include <QMimeData>
+#include <array>
+
+namespace {
+
+struct Palette {
+    const char* nome;
+    PaletteMappa palette;
+    int immagini;  // the icon types 0 .. immagini - 1
+};
+
+constexpr std::array<Palette, 4> kPalette{{
+    {"ImageZona", PaletteMappa::Zona, 11},
+    {"ImageOC", PaletteMappa::OC, 9},
+    {"ImageCAM", PaletteMappa::CAM, 6},
+    {"ImagePA", PaletteMappa::PA, 4},
+}};
+
+}  // namespace
+
+QMimeData* DatiPalette(const QString& nome, int indice) {
+    auto* dati = new QMimeData;
+    dati->setData(QLatin1String(kTipoPaletteMappa), (nome + u' ' + QString::number(indice)).toUtf8());
+    return dati;
+}
+
+std::optional<SorgentePalette> LeggiPalette(const QMimeData* dati) {
+    if (!dati || !dati->hasFormat(QLatin1String(kTipoPaletteMappa))) return std::nullopt;
+    const QList<QByteArray> parti = dati->data(QLatin1String(kTipoPaletteMappa)).split(' ');
+    if (parti.size() != 2) return std::nullopt;
+    bool numero = false;
+    const int indice = parti[1].toInt(&numero);
+    for (const Palette& p : kPalette) {
+        if (parti[0] != p.nome) continue;
+        if (!numero || indice < 0 || indice >= p.immagini) return std::nullopt;
+        return SorgentePalette{p.palette, indice};
+    }
+    return std::nullopt;
+}
