@@ -104,3 +104,17 @@ TEST(IstanzaMngZub, StaleLockOfADeadCopyIsTakenOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LinguaMngZub, BothLanguagesGiveEveryMessageTheWindowUses) {
+    std::vector<int> numeri{1, 2, 3, 4, 5, 6, 7, 8, 35, 109, 110, 111, 112};
+    for (int n = 10; n <= 30; ++n) numeri.push_back(n);
+    for (const char* codice : {"it", "en"}) {
+        TestiLingua testi(kDimensioneTestiMngZub);
+        ASSERT_TRUE(CaricaTestiMngZub(ZUB_SOURCE_DIR, codice, testi)) << codice;
+        for (int n : numeri) EXPECT_FALSE(testi[n].isEmpty()) << codice << " " << n;
+    }
+}
+
+}  // namespace
