@@ -24,11 +24,11 @@ QStringList ArgomentiZub(const QString& codice, const QString& numeroCliente, co
     return argomenti;
 }
 
-bool AvviaZub(const QString& cartellaProgramma, const QStringList& argomenti) {
+bool AvviaZub(const QString& cartellaProgramma, const QStringList& argomenti, qint64* pid) {
     QProcess processo;
     processo.setProgram(cartellaProgramma + QStringLiteral("/zub"));
     processo.setArguments(argomenti);
     processo.setWorkingDirectory(cartellaProgramma);
     processo.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    return processo.startDetached();
+    return processo.startDetached(pid);
 }

@@ -12,5 +12,6 @@ QStringList ArgomentiZub(const QString& codice, const QString& numeroCliente, co
                          bool debug);
 
 // Starts the program folder's zub without waiting, in the program folder, with
-// the environment passed on; false when it could not be started.
-bool AvviaZub(const QString& cartellaProgramma, const QStringList& argomenti);
+// the environment passed on; false when it could not be started. The manager
+// keeps no handle; pid serves whoever must end it (tests).
+bool AvviaZub(const QString& cartellaProgramma, const QStringList& argomenti, qint64* pid = nullptr);
