@@ -1,8 +1,10 @@
 #include "server_x.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWidget>
 #include <csignal>
 
 namespace {
@@ -91,4 +93,22 @@ void ServerX::Ferma() {
     FermaProcesso(manager_);
     FermaProcesso(server_);
     display_.clear();
+}
+
+void Assesta(QWidget& w) {
+    QElapsedTimer t;
+    t.start();
+    QRect prima;
+    qint64 ferma = 0;
+    while (t.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QRect ora = w.frameGeometry();
+        const bool incorniciata = ora != w.geometry() || (w.windowFlags() & Qt::FramelessWindowHint);
+        if (ora != prima || !incorniciata) {
+            prima = ora;
+            ferma = t.elapsed();
+        } else if (t.elapsed() - ferma > 300) {
+            return;
+        }
+    }
 }

@@ -33,6 +33,11 @@ private:
     bool mancante_ = false;
 };
 
+class QWidget;
+
+// Lets the window manager frame and place the window, until its geometry holds still.
+void Assesta(QWidget& finestra);
+
 // The server of the running test program; nullptr when it could not start,
 // with the reason in MotivoSenzaServerX().
 ServerX* ServerXAttivo();

@@ -21,23 +21,6 @@
 
 namespace {
 
-void Assesta(QWidget& w) {
-    QElapsedTimer t;
-    t.start();
-    QRect prima;
-    qint64 ferma = 0;
-    while (t.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        const QRect ora = w.frameGeometry();
-        if (ora != prima || ora == w.geometry()) {
-            prima = ora;
-            ferma = t.elapsed();
-        } else if (t.elapsed() - ferma > 300) {
-            return;
-        }
-    }
-}
-
 TEST(OculoX, TheWindowWithItsFrameFitsTheScreenAndItsCaptionsFit) {
     if (!ServerXAttivo()) {
         if (ServerXMancante()) GTEST_SKIP() << "no X server: " << MotivoSenzaServerX().toStdString();

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/ui/testo_adattato.h"
 #include "zub/frame/layout_finestra.h"
 #include "zub/frame/layout_mappe.h"
 #include "zub/frame/layout_twip.h"
@@ -36,13 +35,6 @@ QStringList DescrizioniMapManager() {
         descrizioni.append(box ? box->property("text").toString() : QString());
     }
     return descrizioni;
-}
-
-// A map's description as far as it fits its label; the whole text in the tooltip when it does not.
-void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione) {
-    const TestoAdattato t = AdattaTesto(descrizione, etichetta->font(), etichetta->contentsRect().size());
-    etichetta->setText(t.testo);
-    etichetta->setToolTip(t.tagliato ? descrizione : QString());
 }
 
 // A place or size in twips from a customer file as pixels, as it stands

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "common/ui/testo_adattato.h"
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/ui/form1_colori.h"
 
@@ -30,4 +31,10 @@ void Posiziona(QWidget* w, const QRect& twip) {
 void PosizionaLinea(QFrame* linea, const QLine& twip) {
     if (!linea) return;
     Posiziona(linea, QRect(twip.x1(), twip.y1(), twip.x2() - twip.x1(), kTwipPerPixel));
+}
+
+void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione) {
+    const TestoAdattato t = AdattaTesto(descrizione, etichetta->font(), etichetta->contentsRect().size());
+    etichetta->setText(t.testo);
+    etichetta->setToolTip(t.tagliato ? descrizione : QString());
 }

@@ -23,6 +23,10 @@ QString Nome(const char* nome, int indice);
 void ImpostaPannello(QLabel* pannello);
 QLabel* CreaPannello(QWidget* contenitore, const QString& nome);
 
+// A description as far as it fits its label, on as many lines as fit; the
+// whole text in the tooltip when it does not.
+void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione);
+
 // Places a control at a rectangle in twips, a line by its ends.
 void Posiziona(QWidget* w, const QRect& twip);
 void PosizionaLinea(QFrame* linea, const QLine& twip);

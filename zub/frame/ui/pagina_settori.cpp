@@ -78,7 +78,7 @@ void PaginaSettori::Disponi(const PannelloSettori& pannello) {
         if (!e.visibile) continue;
         QLabel* d = LblDesc_Settore[std::size_t(j)];
         Posiziona(d, QRect(e.posto, QSize(1215, 435)));
-        d->setText(e.testo);
+        ImpostaDescrizione(d, e.testo);
         d->show();
     }
 }

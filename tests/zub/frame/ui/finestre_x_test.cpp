@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,25 +17,6 @@
 #include "support/server_x.h"
 
 namespace {
-
-// Lets the window manager frame and place the window, until its geometry holds still.
-void Assesta(QWidget& w) {
-    QElapsedTimer t;
-    t.start();
-    QRect prima;
-    qint64 ferma = 0;
-    while (t.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        const QRect ora = w.frameGeometry();
-        const bool incorniciata = ora != w.geometry() || (w.windowFlags() & Qt::FramelessWindowHint);
-        if (ora != prima || !incorniciata) {
-            prima = ora;
-            ferma = t.elapsed();
-        } else if (t.elapsed() - ferma > 300) {
-            return;
-        }
-    }
-}
 
 QRect AreaLibera() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -230,6 +212,60 @@ TEST_F(FinestreX, TheReportWindowWithItsFrameHasItsDesignedSizeAndReopensAsTheOp
     Assesta(*report());
     EXPECT_EQ(report()->frameGeometry().size(), esterne);
     SalvaSchermo("zub_x_report.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The sectors and relays tabs as the operator sees them: every control of the
+// page inside the page, no two shown boxes overlapping, every caption within
+// its control.
+TEST_F(FinestreX, TheSectorsAndRelaysPagesFitTheirColumn) {
+    SitoCliente s = Sito("1024x768");
+    s.MappaCliente.SettoriAbilitati.fill(0);
+    s.MappaCliente.SettoriAbilitati[0] = 0x44;
+    s.MappaCliente.NomiSettori[3] = QStringLiteral("Ingresso principale");
+    s.MappaCliente.NomiSettori[7] = QStringLiteral("Magazzino");
+    s.MappaCliente.NumRele = 32;
+    ScriviCliente(s);
+    ASSERT_EQ(Avvia(Riga(kCodiceInstallatore)), EsitoAvvio::Avviato);
+    form->show();
+    Assesta(*form);
+    struct Pagina {
+        const char* scheda;
+        const char* pagina;
+        const char* schermo;
+    };
+    for (const Pagina& p : {Pagina{"CMDUscite", "SSPnUscite", "zub_x_uscite.png"},
+                            Pagina{"CMDSettori", "SSPnStatoSettori", "zub_x_settori.png"}}) {
+        SCOPED_TRACE(p.pagina);
+        W<QPushButton>(p.scheda)->click();
+        QApplication::processEvents();
+        QWidget* pagina = W(p.pagina);
+        ASSERT_FALSE(pagina->isHidden());
+        std::vector<QWidget*> riquadri;
+        for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden()) continue;
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_TRUE(pagina->rect().contains(w->geometry()));
+            riquadri.push_back(w);
+        }
+        for (std::size_t i = 0; i < riquadri.size(); ++i)
+            for (std::size_t j = i + 1; j < riquadri.size(); ++j)
+                EXPECT_FALSE(riquadri[i]->geometry().intersects(riquadri[j]->geometry()))
+                    << riquadri[i]->objectName().toStdString() << " "
+                    << riquadri[j]->objectName().toStdString();
+        for (QLabel* l : pagina->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || !l->isVisibleTo(pagina)) continue;
+            SCOPED_TRACE(l->objectName().toStdString() + ": " + l->text().toStdString());
+            const QStringList righe = l->text().split(u'\n');
+            EXPECT_LE(l->fontMetrics().height() * righe.size(), l->contentsRect().height());
+            for (const QString& riga : righe)
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(riga), l->contentsRect().width());
+        }
+        SalvaSchermo(p.schermo);
+    }
 }
 
 }  // namespace

@@ -73,22 +73,6 @@ protected:
     bool Risposte(std::size_t da, std::size_t n) {
         return Procedi([&] { return Richieste(da).size() >= n; }, 60000);
     }
-
-    QString Registro() const {
-        QFile f(dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data())));
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
-    static QStringList RigheReport() {
-        QStringList righe;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != u"Report" || !w->isVisible()) continue;
-            auto* lista = w->findChild<QListView*>(QStringLiteral("List3"));
-            if (!lista || !lista->model()) continue;
-            for (int r = 0; r < lista->model()->rowCount(); ++r)
-                righe << lista->model()->index(r, 0).data().toString();
-        }
-        return righe;
-    }
 };
 
 // A reply burst ends its read: a command written while the version reply or a

@@ -31,21 +31,6 @@ protected:
         zona.Descrizione = QStringLiteral("Zona 5");
         return s;
     }
-    QString Registro() const {
-        QFile f(dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data())));
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
-    static QStringList RigheReport() {
-        QStringList righe;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != u"Report" || !w->isVisible()) continue;
-            auto* lista = w->findChild<QListView*>(QStringLiteral("List3"));
-            if (!lista || !lista->model()) continue;
-            for (int r = 0; r < lista->model()->rowCount(); ++r)
-                righe << lista->model()->index(r, 0).data().toString();
-        }
-        return righe;
-    }
 };
 
 TEST_F(DisplayCollegamento, AnArmedSectorReachesTheReportTheLogTheSpeechAndTheManager) {

@@ -46,13 +46,6 @@ protected:
         cam.Collegamento.Indirizzo = QStringLiteral("127.0.0.1/cam1");
         return s;
     }
-    QString Registro() const {
-        const QString file =
-            dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data()));
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
-    int Righe(const QString& testo) const { return int(Registro().count(testo)); }
     // One more pass, caused by a change of zone 5 in the panel.
     void UnPassaggio() {
         const int prima = Passaggi();

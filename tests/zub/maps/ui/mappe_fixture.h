@@ -1,12 +1,16 @@
 #pragma once
 // The main window with a customer of several maps, each with a picture of its
 // own written into the customer's Disegni folder, on manual time.
+#include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QListView>
 #include <vector>
 
 #include "form1_fixture.h"
+#include "zub/frame/nome_file_log.h"
 #include "zub/frame/ui/form1_colori.h"
 #include "zub/maps/aggiorna_immagine.h"
 #include "zub/maps/catena_mappe.h"
@@ -18,6 +22,25 @@ inline const QColor kRosso(255, 0, 0);
 
 class MappeFixture : public Form1Fixture {
 protected:
+    // Today's daily log of customer 123456 as it stands on disk, and what the
+    // open Report window shows, newest first.
+    QString Registro() const {
+        QFile f(dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data())));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    int Righe(const QString& testo) const { return int(Registro().count(testo)); }
+    static QStringList RigheReport() {
+        QStringList righe;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != u"Report" || !w->isVisible()) continue;
+            auto* lista = w->findChild<QListView*>(QStringLiteral("List3"));
+            if (!lista || !lista->model()) continue;
+            for (int r = 0; r < lista->model()->rowCount(); ++r)
+                righe << lista->model()->index(r, 0).data().toString();
+        }
+        return righe;
+    }
+
     // The colour of map n's picture, and the spot at (10, 10) that marks it.
     static QColor ColoreMappa(int n) { return QColor(QColor::fromHsv((n * 47) % 360, 200, 220).rgb()); }
     static QColor ColoreSpot(int n) { return QColor(QColor::fromHsv((n * 47 + 180) % 360, 255, 128).rgb()); }

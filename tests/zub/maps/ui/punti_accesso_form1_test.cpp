@@ -55,10 +55,6 @@ protected:
         }
         return s;
     }
-    QString Registro() const {
-        QFile f(dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data())));
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    }
     static QString RigaSpento() { return Msg(110) + QStringLiteral(" 3 ") + Msg(112); }
     QImage& Strato() const { return *form->findChild<AreaMappe*>()->StratoSegni(1); }
     static QPoint Pixel(double x, double y) { return QPoint(int(x / 15), int(y / 15)); }

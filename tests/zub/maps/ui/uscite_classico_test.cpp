@@ -29,10 +29,6 @@ protected:
         u.AzioniLog.SuStato = true;
         return s;
     }
-    int Righe(const QString& testo) const {
-        QFile f(dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data())));
-        return f.open(QIODevice::ReadOnly) ? int(QString::fromLatin1(f.readAll()).count(testo)) : 0;
-    }
     StatoTabelle& Tabelle() const { return form->Link().Tabelle(); }
 };
 

@@ -41,10 +41,6 @@ protected:
         cam.Collegamento.Indirizzo = QStringLiteral("127.0.0.1/cam1");
         return s;
     }
-    int Righe(const QString& testo) const {
-        QFile f(dir.file(QStringLiteral("CLIENTE/C123456/Report/") + Nome_File_Log(TempoZub::Data())));
-        return f.open(QIODevice::ReadOnly) ? int(QString::fromLatin1(f.readAll()).count(testo)) : 0;
-    }
 };
 
 TEST_F(UsciteCollegamento, AnOutputSwitchedOnByThePanelIsReportedOnceAndDrawnRed) {
