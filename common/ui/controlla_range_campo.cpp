@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "common/ui/segnale_acustico.h"
+
 bool Controlla_Range(QLineEdit* campo, int minimo, int massimo) {
     if (!campo) return false;
     const EsitoRange esito = ControllaRangeTesto(campo->text(), minimo, massimo);
     campo->setText(esito.testo);
-    if (!esito.inRange) QApplication::beep();
+    if (!esito.inRange) Beep();
     return esito.inRange;
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpressionValidator>
 
 #include "common/ui/carattere_programma.h"
+#include "common/ui/segnale_acustico.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QFont Arial12() {
 
 frmArchivio::frmArchivio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmArchivio"));
-    Beep = [] { QApplication::beep(); };
+    Beep = [] { ::Beep(); };
     CostruisciControlli();
 }
 

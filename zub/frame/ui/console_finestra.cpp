@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/segnale_acustico.h"
 #include "zub/console/blocco_console.h"
 #include "zub/console/comandi_operatore.h"
 #include "zub/console/popup_accensioni.h"
@@ -219,4 +220,4 @@ void ConsoleFinestra::ChiudiPopupSettore() {
         popup_->Chiudi();
 }
 
-void ConsoleFinestra::Beep() { QApplication::beep(); }
+void ConsoleFinestra::Beep() { ::Beep(); }

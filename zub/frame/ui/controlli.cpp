@@ -8,10 +8,6 @@
 #include "zub/frame/layout_twip.h"
 #include "zub/frame/ui/form1_colori.h"
 
-QString Nome(const char* nome, int indice) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(indice);
-}
-
 void ImpostaPannello(QLabel* p) {
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setAlignment(Qt::AlignCenter);
@@ -22,15 +18,6 @@ QLabel* CreaPannello(QWidget* contenitore, const QString& nome) {
     auto* p = Crea<QLabel>(contenitore, nome);
     ImpostaPannello(p);
     return p;
-}
-
-void Posiziona(QWidget* w, const QRect& twip) {
-    if (w) w->setGeometry(PixelDaTwip(twip));
-}
-
-void PosizionaLinea(QFrame* linea, const QLine& twip) {
-    if (!linea) return;
-    Posiziona(linea, QRect(twip.x1(), twip.y1(), twip.x2() - twip.x1(), kTwipPerPixel));
 }
 
 void ImpostaDescrizione(QLabel* etichetta, const QString& descrizione) {

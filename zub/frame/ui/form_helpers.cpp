@@ -10,13 +10,6 @@
 
 #include "zub/frame/layout_twip.h"
 
-void Solo_Cifre(int& codiceTasto) {
-    if (codiceTasto < '0' || codiceTasto > '9') {
-        codiceTasto = 0;
-        QApplication::beep();
-    }
-}
-
 void Centra_Form(QWidget* finestra) {
     if (!finestra) return;
     QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();

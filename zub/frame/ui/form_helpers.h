@@ -2,10 +2,9 @@
 #include <QSize>
 #include <QString>
 
-class QWidget;
+#include "common/ui/controlli_finestra.h"
 
-// Digits-only key filter: a key outside "0".."9" becomes 0 and beeps.
-void Solo_Cifre(int& codiceTasto);
+class QWidget;
 
 // Centres a window by its frame (PosizioneCentrataTwips), then keeps its
 // top-left corner, and so its title bar, on the screen's free area.
