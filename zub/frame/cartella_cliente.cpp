@@ -1,6 +1,8 @@
 #include "cartella_cliente.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -83,4 +85,18 @@ EsitoCartella CreaCartellaCliente(const QString& numero) {
             return Errore(p, ec ? ec : std::make_error_code(std::errc::file_exists));
     }
     return {true, {}};
+}
+
+bool NomeFileSemplice(const QString& nome) {
+    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') &&
+           !nome.contains(u'\\') && !nome.contains(QChar(0));
+}
+
+QString TrovaFile(const QString& cartella, const QString& nome) {
+    const QString esatto = cartella + u'/' + nome;
+    if (QFileInfo(esatto).isFile()) return esatto;
+    const QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& n : nomi)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) return cartella + u'/' + n;
+    return {};
 }

@@ -7,6 +7,13 @@ QString CartellaCliente(const QString& numero);  // .../CLIENTE/C<n>
 QString FileCliente(const QString& numero);      // .../CLIENTE/C<n>/<n>.zub
 QString CartellaDisegni(const QString& numero);  // .../CLIENTE/C<n>/Disegni
 
+// A map picture is a plain file name inside Disegni: not empty, no "/", "\"
+// or NUL, not "." or "..". Anything that leads elsewhere gets no picture.
+bool NomeFileSemplice(const QString& nome);
+// The file of that name in the folder; pictures copied from older
+// installations may differ in letter case. Empty when there is none.
+QString TrovaFile(const QString& cartella, const QString& nome);
+
 struct EsitoCartella {
     bool ok = false;
     QString errore;  // the path and the system's text

@@ -39,23 +39,6 @@ bool Rifiuta(VistaClienteFinestra& finestra, const QString& messaggio) {
     return true;
 }
 
-// A map picture is a plain file name inside Disegni; anything that leads
-// elsewhere gets no picture.
-bool NomeFileSemplice(const QString& nome) {
-    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') &&
-           !nome.contains(u'\\') && !nome.contains(QChar(0));
-}
-
-// Pictures copied from older installations may differ in letter case.
-QString TrovaFile(const QString& cartella, const QString& nome) {
-    const QString esatto = cartella + u'/' + nome;
-    if (QFileInfo(esatto).isFile()) return esatto;
-    const QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& n : nomi)
-        if (n.compare(nome, Qt::CaseInsensitive) == 0) return cartella + u'/' + n;
-    return {};
-}
-
 void NascondiControlliMappe(VistaClienteMappe& mappe, bool ancheColore) {
     for (int k = 0; k < kPulsantiMappa; ++k) {
         mappe.VisibileCmdMappa(k, false);
