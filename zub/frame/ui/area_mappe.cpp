@@ -21,6 +21,7 @@
 #include "zub/frame/ui/immagini.h"
 #include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pagina_uscite.h"
+#include "zub/maps/immagine_mappa.h"
 
 namespace {
 
@@ -220,13 +221,17 @@ void AreaMappe::TestoLblDescMappa(int k, const QString& testo) {
 
 bool AreaMappe::CaricaImmagineMappa(int i, const QString& percorsoFile) {
     if (i < 1 || i >= int(Mappa.size())) return false;
-    QPixmap immagine;
-    if (!immagine.load(percorsoFile)) {
+    const ImmagineMappa letta = LeggiImmagineMappa(percorsoFile);
+    if (!letta.ok()) {
         Mappa[i]->clear();
         return false;
     }
-    Mappa[i]->setPixmap(immagine);
+    ImpostaImmagineMappa(i, letta.immagine);
     return true;
+}
+
+void AreaMappe::ImpostaImmagineMappa(int i, const QImage& immagine) {
+    if (i >= 1 && i < int(Mappa.size())) Mappa[i]->setPixmap(QPixmap::fromImage(immagine));
 }
 
 void AreaMappe::VisibileMappa(int n, bool visibile) {

@@ -72,6 +72,9 @@ public:
     // of the customer or, with LeggiDaForm, of the map manager's editor.
     void RidisegnoPanelloMappe(const std::uint8_t& NumMappeUtilizzate, const bool& LeggiDaForm);
 
+    // Map picture n shows a picture already read.
+    void ImpostaImmagineMappa(int i, const QImage& immagine);
+
     // Map picture n's own pointer back to the default.
     void PuntatoreMappaNormale(int n);
 
