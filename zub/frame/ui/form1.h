@@ -209,6 +209,8 @@ private:
     void SSCommand_Strumento(int Index);
 
     void CreaNascosti();
+    // The map manager behind SSCmdConfig(0), loaded.
+    QWidget* CreaForm2a();
     void CreaTimer();
     void CollegaEventi();
 

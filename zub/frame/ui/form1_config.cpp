@@ -63,9 +63,12 @@ void Form1::SSCmdConfig_Click(int Index) {
         if (!editori_[std::size_t(Index)]) {
             static const char* const nomi[] = {"Form2a", "Form2b", "Form2"};
             static const int titoli[] = {50, 107, 237};
-            editori_[std::size_t(Index)] = new EditoreProvvisorio(
-                QLatin1String(nomi[Index]), Msg(titoli[Index]),
-                [this, Index](bool memorizzato) { EditoreChiuso(Index, memorizzato); }, this);
+            editori_[std::size_t(Index)] =
+                Index == 0
+                    ? CreaForm2a()
+                    : new EditoreProvvisorio(
+                          QLatin1String(nomi[Index]), Msg(titoli[Index]),
+                          [this, Index](bool memorizzato) { EditoreChiuso(Index, memorizzato); }, this);
             ModalitaPosizionamento = true;
         }
         QWidget* editore = editori_[std::size_t(Index)];
