@@ -77,7 +77,7 @@ void Form2a::CreaIntestazione() {
 
 void Form2a::CreaRighe() {
     SSTabMappe = Crea<QTabWidget>(this, QStringLiteral("SSTabMappe"));
-    Posiziona(SSTabMappe, QRect(120, 960, 6300, 4320));
+    Posiziona(SSTabMappe, QRect(120, 960, 7350, 4320));
     for (int p = 0; p < kPagineMappe; ++p) {
         pagine_[p] = Crea<QWidget>(nullptr, Nome("SSTabMappe_Pagina", p));
         const int ultima = std::min((p + 1) * kRighePerPagina, kRigheMappe);
@@ -109,7 +109,7 @@ void Form2a::CreaRighe() {
 void Form2a::CreaPannelloPosizione() {
     pnPosizionaMappa = Crea<QFrame>(this, QStringLiteral("pnPosizionaMappa"));
     pnPosizionaMappa->setFrameShape(QFrame::Panel);
-    Posiziona(pnPosizionaMappa, QRect(6540, 960, 3285, 3600));
+    Posiziona(pnPosizionaMappa, QRect(7590, 960, 2235, 3960));
     const QStyle::StandardPixmap frecce[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowRight, QStyle::SP_ArrowDown,
                                              QStyle::SP_ArrowLeft};
     const QPoint posti[] = {{600, 240}, {1050, 720}, {600, 1180}, {120, 720}};
@@ -123,11 +123,11 @@ void Form2a::CreaPannelloPosizione() {
     FactorX->setText(QStringLiteral("100"));
     Posiziona(FactorX, QRect(120, 1900, 700, 345));
     Command1 = Crea<QPushButton>(pnPosizionaMappa, QStringLiteral("Command1"));
-    Posiziona(Command1, QRect(900, 1900, 2250, 345));
+    Posiziona(Command1, QRect(120, 2300, 1995, 345));
     cmdConfermaPosizione = Crea<QPushButton>(pnPosizionaMappa, QStringLiteral("cmdConfermaPosizione"));
-    Posiziona(cmdConfermaPosizione, QRect(120, 2450, 3030, 450));
+    Posiziona(cmdConfermaPosizione, QRect(120, 2800, 1995, 450));
     cmdAnnullaPosizione = Crea<QPushButton>(pnPosizionaMappa, QStringLiteral("cmdAnnullaPosizione"));
-    Posiziona(cmdAnnullaPosizione, QRect(120, 3000, 3030, 450));
+    Posiziona(cmdAnnullaPosizione, QRect(120, 3350, 1995, 450));
     pnPosizionaMappa->hide();
 }
 

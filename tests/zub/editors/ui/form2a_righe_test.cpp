@@ -1,4 +1,5 @@
 // The map manager's rows, pages, count, descriptions and close on the real main window.
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "common/ui/segnale_acustico.h"
@@ -184,8 +185,8 @@ TEST_F(Righe_Form2a, NoStoresNothingAndLeavesTheModifiedFlag) {
     }
 }
 
-// The captions fit their controls in both languages.
-TEST_F(Righe_Form2a, CaptionsFit) {
+// The captions fit their controls in both languages, and no control lies on another.
+TEST_F(Righe_Form2a, CaptionsFitAndNothingOverlaps) {
     for (const char* lingua : {"it", "en"}) {
         SCOPED_TRACE(lingua);
         ScriviCliente(SitoConMappe(1, 20, {}));
@@ -200,7 +201,25 @@ TEST_F(Righe_Form2a, CaptionsFit) {
         for (auto* b : f->findChildren<QPushButton*>())
             EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
                 << b->objectName().toStdString();
+        auto* numero = C<QLineEdit>(f, "txtNumMappe");
+        numero->selectAll();
+        Digita(numero, Qt::Key_6, "6");
+        Digita(numero, Qt::Key_4, "4");
+        auto* tab = C<QTabWidget>(f, "SSTabMappe");
+        EXPECT_LE(tab->tabBar()->sizeHint().width(), tab->width()) << "all 13 tabs without scrolling";
         EXPECT_LE(f->frameGeometry().width(), 800);
+        C(f, "pnPosizionaMappa")->show();
+        std::vector<QWidget*> contenitori{f, C(f, "pnPosizionaMappa")};
+        for (int p = 0; p < 13; ++p) contenitori.push_back(tab->widget(p));
+        for (QWidget* c : contenitori) {
+            const auto figli = c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* a : figli)
+                for (QWidget* b : figli)
+                    if (a < b && a->isVisibleTo(c) && b->isVisibleTo(c)) {
+                        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                            << a->objectName().toStdString() << " " << b->objectName().toStdString();
+                    }
+        }
         form.reset();
         QDir(CartellaCliente(kCliente)).removeRecursively();
     }
