@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "support/metafile_prova.h"
+#include "support/immagini_prova.h"
 
 namespace {
 
@@ -21,27 +20,18 @@ protected:
         f.write(dati);
         return p;
     }
-    static QByteArray Immagine(QSize dimensioni, const char* formato) {
-        QImage img(dimensioni, QImage::Format_RGB32);
-        img.fill(Qt::darkGreen);
-        QByteArray dati;
-        QBuffer b(&dati);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, formato);
-        return dati;
-    }
 };
 
 TEST_F(ImmagineMappaTest, BmpAndJpegAreReadWithTheirOwnSize) {
     for (const char* formato : {"BMP", "JPEG"}) {
-        const ImmagineMappa m = LeggiImmagineMappa(Scrivi(formato, Immagine(QSize(120, 80), formato)));
+        const ImmagineMappa m = LeggiImmagineMappa(Scrivi(formato, ImmagineProva(QSize(120, 80), formato)));
         ASSERT_TRUE(m.ok()) << formato << m.errore.toStdString();
         EXPECT_EQ(m.immagine.size(), QSize(120, 80)) << formato;
     }
 }
 
 TEST_F(ImmagineMappaTest, WhatIsNoPictureGivesNone) {
-    const QByteArray bmp = Immagine(QSize(60, 60), "BMP");
+    const QByteArray bmp = ImmagineProva(QSize(60, 60), "BMP");
     for (const auto& [nome, dati] :
          {std::pair{"testo.jpg", QByteArray("non sono una foto\n")}, std::pair{"tronca.bmp", bmp.left(40)},
           std::pair{"vuota.bmp", QByteArray()}})
@@ -51,12 +41,12 @@ TEST_F(ImmagineMappaTest, WhatIsNoPictureGivesNone) {
 }
 
 TEST_F(ImmagineMappaTest, APictureWiderThanSixteenBitsOfTwipsIsScaledDown) {
-    const ImmagineMappa m = LeggiImmagineMappa(Scrivi("grande.bmp", Immagine(QSize(3000, 1500), "BMP")));
+    const ImmagineMappa m = LeggiImmagineMappa(Scrivi("grande.bmp", ImmagineProva(QSize(3000, 1500), "BMP")));
     ASSERT_TRUE(m.ok());
     EXPECT_EQ(m.immagine.size(), QSize(2184, 1092));
     EXPECT_LE(m.immagine.width() * 15, 32767);
     const ImmagineMappa striscia =
-        LeggiImmagineMappa(Scrivi("striscia.bmp", Immagine(QSize(5000, 1), "BMP")));
+        LeggiImmagineMappa(Scrivi("striscia.bmp", ImmagineProva(QSize(5000, 1), "BMP")));
     ASSERT_TRUE(striscia.ok());
     EXPECT_EQ(striscia.immagine.size(), QSize(2184, 1));
 }

@@ -2,8 +2,6 @@
 // The map manager opened from the real main window's configuration panel, on
 // a customer of a temporary program folder, with the browse dialog answered
 // by the test.
-#include <QBuffer>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -11,6 +9,7 @@
 
 #include "common/ui/controlli_finestra.h"
 #include "form1_fixture.h"
+#include "support/immagini_prova.h"
 #include "zub/editors/ui/dialogo_immagine.h"
 #include "zub/editors/ui/form2a.h"
 #include "zub/frame/cartella_cliente.h"
@@ -56,15 +55,6 @@ protected:
     static QString Disegni(const QString& nome = {}) {
         const QString d = CartellaDisegni(QString::fromLatin1(kCliente));
         return nome.isEmpty() ? d : d + u'/' + nome;
-    }
-    static QByteArray Immagine(QSize dimensioni, const char* formato = "BMP") {
-        QImage img(dimensioni, QImage::Format_RGB32);
-        img.fill(Qt::darkCyan);
-        QByteArray dati;
-        QBuffer b(&dati);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, formato);
-        return dati;
     }
     static void ScriviFile(const QString& percorso, const QByteArray& dati) {
         QDir().mkpath(QFileInfo(percorso).path());

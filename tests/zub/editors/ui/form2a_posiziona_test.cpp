@@ -19,8 +19,8 @@ protected:
         m1.Width = 3000;
         m1.Height = 1500;
         scelta = dir.file("Scelte/nuova.bmp");
-        ScriviFile(scelta, Immagine(QSize(400, 300)));
-        f = Apri(s, [] { ScriviFile(Disegni("m1.bmp"), Immagine(QSize(200, 100))); });
+        ScriviFile(scelta, ImmagineProva(QSize(400, 300)));
+        f = Apri(s, [] { ScriviFile(Disegni("m1.bmp"), ImmagineProva(QSize(200, 100))); });
         ASSERT_NE(f, nullptr);
     }
     // Browse and Place on row k with the dialog's answer.
@@ -113,7 +113,7 @@ TEST_F(Posiziona_Form2a, ACancelledDialogCopiesNothingAndPlaceRepositionsTheExis
     EXPECT_EQ(NomeBox(f, 0)->text(), "m1.bmp");
     EXPECT_EQ(f->MappaInPosizionamento(), 1);
     EXPECT_EQ(Mappa(1)->geometry(), QRect(0, 0, 200, 100));
-    EXPECT_EQ(LeggiFile(Disegni("m1.bmp")), Immagine(QSize(200, 100)))
+    EXPECT_EQ(LeggiFile(Disegni("m1.bmp")), ImmagineProva(QSize(200, 100)))
         << "not replaced by the earlier choice";
     EXPECT_TRUE(Messaggi().isEmpty());
 }
@@ -156,7 +156,7 @@ TEST_F(Posiziona_Form2a, ResizeAddsUpAndHundredReturnsToTheLoadedSize) {
 }
 
 TEST_F(Posiziona_Form2a, ALargePictureAndASmallResizeStayWithinTheLimits) {
-    ScriviFile(scelta, Immagine(QSize(3000, 1500)));
+    ScriviFile(scelta, ImmagineProva(QSize(3000, 1500)));
     SfogliaEPosiziona(1, scelta);
     EXPECT_EQ(Voce(2).Width, 2184 * 15);
     EXPECT_EQ(Voce(2).Height, 1092 * 15);

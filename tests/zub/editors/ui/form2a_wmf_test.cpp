@@ -1,6 +1,6 @@
 // A metafile map from the map manager to the main window, across a save and a restart.
 #include "form2a_fixture.h"
-#include "support/metafile_prova.h"
+#include "support/immagini_prova.h"
 #include "zub/frame/cliente_file.h"
 
 namespace {

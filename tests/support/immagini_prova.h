@@ -1,11 +1,26 @@
 #pragma once
-// A small placeable metafile built byte by byte: a red rectangle on a 100 x 50
-// unit window at 96 units an inch.
+// Picture files for the tests of the map pictures.
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QtEndian>
 #include <cstdint>
 #include <initializer_list>
 
+// A plain picture of that size in a format Qt writes ("BMP", "JPEG").
+inline QByteArray ImmagineProva(QSize dimensioni, const char* formato = "BMP") {
+    QImage img(dimensioni, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QByteArray dati;
+    QBuffer b(&dati);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, formato);
+    return dati;
+}
+
+// A small placeable metafile built byte by byte: a red rectangle on a 100 x 50
+// unit window at 96 units an inch.
 inline QByteArray MetafileProva() {
     QByteArray corpo;
     const auto parola = [](QByteArray& b, std::uint16_t v) {
