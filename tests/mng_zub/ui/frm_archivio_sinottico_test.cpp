@@ -144,8 +144,7 @@ TEST_F(FormSinotticoReale, TheRefreshesKeepTheirRhythm) {
     orologio.start();
     form->CmdSinotico->click();
     const QDeadlineTimer scadenza(20000);
-    while (fini.size() < 3 && !scadenza.hasExpired())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (fini.size() < 3 && !scadenza.hasExpired()) Gira(50);
     ASSERT_EQ(fini.size(), 3u);
     EXPECT_GE(fini[0], 95);
     EXPECT_LT(fini[0], 1500);

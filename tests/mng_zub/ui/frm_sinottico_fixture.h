@@ -1,5 +1,7 @@
 #pragma once
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "../archivio_prova.h"
 #include "common/zub_timer.h"
@@ -57,6 +59,13 @@ protected:
     bool VistaArchivio() const {
         return form->ListaClienti->isVisible() && form->fr1->isVisible() && form->fr2->isVisible() &&
                form->CmdSinotico->isVisible() && !form->MSFlexGrid1->isVisible();
+    }
+
+    // Runs the event loop for that long, asleep between events.
+    static void Gira(int ms) {
+        QEventLoop giro;
+        QTimer::singleShot(ms, &giro, &QEventLoop::quit);
+        giro.exec();
     }
 
     bool manuale = true;

@@ -68,7 +68,7 @@ protected:
         const QDeadlineTimer scadenza(ms);
         while (!fatto()) {
             if (scadenza.hasExpired()) return false;
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            Gira(50);
         }
         return true;
     }
