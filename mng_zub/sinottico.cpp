@@ -66,6 +66,23 @@ QString FileStato(const QString& cartella, const QString& nome, const QString& a
     return cartella + u'/' + (nome.compare(proprio, Qt::CaseInsensitive) == 0 ? nome : proprio);
 }
 
+// A byte copy, made whole or not at all. QFile::copy goes through a temporary
+// file and costs ten times as much, which counts with 50 files every 2 s.
+bool CopiaPrivata(const QString& origine, const QString& copia) {
+    QFile da(origine);
+    QFile a(copia);
+    if (!da.open(QIODevice::ReadOnly) || !a.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    while (!da.atEnd()) {
+        const QByteArray blocco = da.read(64 * 1024);
+        if (blocco.isEmpty() || !ScriviTuttoFile(a, blocco).isEmpty()) {
+            a.close();
+            a.remove();
+            return false;
+        }
+    }
+    return true;
+}
+
 // The first line of the private copy, or nothing when it cannot be read.
 std::optional<QString> PrimaRiga(const QString& percorso) {
     QFile f(percorso);
@@ -137,7 +154,7 @@ void AggiornaSinottico(GrigliaSinottico& griglia, const QString& cartellaProgram
         // zub rewrites its file at any moment: only a copy of our own is read.
         const QString copia = cartella + QStringLiteral("/C") + account + QStringLiteral(".mginftmp");
         QFile::remove(copia);
-        const bool copiata = QFile::copy(stato, copia);
+        const bool copiata = CopiaPrivata(stato, copia);
         const std::optional<RecordCliente> record = archivio.Cerca(account);
         if (!record) {
             QFile::remove(copia);

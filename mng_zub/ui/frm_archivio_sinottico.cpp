@@ -1,4 +1,5 @@
 // The board view: the status grid of every zub that runs under the manager.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -21,17 +22,18 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::MouseButtonRelease) {
-            const Qt::MouseButton pulsante = static_cast<QMouseEvent*>(evento)->button();
-            rilascio_(pulsante);
-            // The view would select the pressed cell again on its own release.
-            if (pulsante == Qt::RightButton) return true;
-        }
-        return QObject::eventFilter(oggetto, evento);
+        if (evento->type() != QEvent::MouseButtonRelease || inoltro_) return false;
+        // The view ends its own press first, as the grid did before its MouseUp event.
+        inoltro_ = true;
+        QCoreApplication::sendEvent(oggetto, evento);
+        inoltro_ = false;
+        rilascio_(static_cast<QMouseEvent*>(evento)->button());
+        return true;
     }
 
 private:
     std::function<void(Qt::MouseButton)> rilascio_;
+    bool inoltro_ = false;
 };
 
 void Mostra(std::initializer_list<QWidget*> controlli, bool visibile) {
