@@ -67,20 +67,30 @@ TEST_F(FormSinottico, TheBoardComesAndGoesWithItsTimer) {
     EXPECT_EQ(Sfondo(1, 3), QColor(255, 255, 255));  // not Rossi's red
 }
 
-TEST_F(FormSinottico, TheHeaderRowHoldsItsTextsAndTheyFit) {
-    form->CmdSinotico->click();
-    const QFontMetrics metrica(form->MSFlexGrid1->font());
-    const int attesi[] = {25, 26, 27, 28, 29, 30};
-    for (int c = 0; c < 21; ++c) {
-        const QString atteso = form->Testi[attesi[std::min(c, 5)]];
-        EXPECT_EQ(Testo(0, c), atteso) << c;
-        EXPECT_LE(metrica.horizontalAdvance(atteso), form->MSFlexGrid1->columnWidth(c) - 4) << c;
+TEST_F(FormSinottico, TheHeaderRowHoldsItsTextsAndTheTextsFitInBothLanguages) {
+    QFile it(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/it_mng_zub.txt"));
+    ASSERT_TRUE(it.open(QIODevice::ReadOnly));
+    cartella.write("Lingua/it_mng_zub.txt", it.readAll());
+    for (const char* lingua : {"-len", "-lit"}) {
+        SCOPED_TRACE(lingua);
+        Avvia(QLatin1String(lingua));
+        form->show();
+        form->CmdSinotico->click();
+        EXPECT_FALSE(form->Testi[34].isEmpty());
+        const QFontMetrics metrica(form->MSFlexGrid1->font());
+        const int attesi[] = {25, 26, 27, 28, 29, 30};
+        for (int c = 0; c < 21; ++c) {
+            const QString atteso = form->Testi[attesi[std::min(c, 5)]];
+            EXPECT_EQ(Testo(0, c), atteso) << c;
+            EXPECT_LE(metrica.horizontalAdvance(atteso), form->MSFlexGrid1->columnWidth(c) - 4) << c;
+        }
+        for (int n : {31, 32, 33, 34})
+            EXPECT_LE(metrica.horizontalAdvance(form->Testi[n]),
+                      form->MSFlexGrid1->columnWidth(n <= 32 ? 2 : 3) - 4)
+                << n;
+        EXPECT_EQ(Sfondo(0, 0), QColor(191, 196, 206));
+        EXPECT_EQ(form->MSFlexGrid1->item(0, 0)->foreground().color(), QColor(0, 0, 255));
     }
-    for (int n : {31, 32, 33, 34})
-        EXPECT_LE(metrica.horizontalAdvance(form->Testi[n]),
-                  form->MSFlexGrid1->columnWidth(n <= 32 ? 2 : 3) - 4);
-    EXPECT_EQ(Sfondo(0, 0), QColor(191, 196, 206));
-    EXPECT_EQ(form->MSFlexGrid1->item(0, 0)->foreground().color(), QColor(0, 0, 255));
 }
 
 TEST_F(FormSinottico, ADoubleClickOnANameAsksItsZubOnce) {
