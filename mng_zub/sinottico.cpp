@@ -150,7 +150,7 @@ void AggiornaSinottico(GrigliaSinottico& griglia, const QString& cartellaProgram
         // The account becomes part of the copy's name.
         if (!NumeroClienteValido(account)) continue;
         const QString stato = FileStato(cartella, nome, account);
-        if (!QFileInfo::exists(stato)) continue;
+        if (!QFileInfo(stato).isFile()) continue;
         // zub rewrites its file at any moment: only a copy of our own is read.
         const QString copia = cartella + QStringLiteral("/C") + account + QStringLiteral(".mginftmp");
         QFile::remove(copia);

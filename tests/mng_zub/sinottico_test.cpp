@@ -220,6 +220,7 @@ TEST_F(Sinottico, AnyContentAndAnyNamePassWithoutHarm) {
     Stato("C..%x-.mginf", "-L1\r\n");
     Stato("C../../x.mginf", "-L1\r\n");
     Stato(".mginf", "-L1\r\n");
+    Stato("C000101 .mginf", "-L1\r\n");  // 000101's own file is not there
     QDir().mkpath(cartella.file("Info_ZUB/C000101.mginf"));
     Aggiorna();
     EXPECT_EQ(Righe(), QStringList({"Verdi/0000ab 2:m31:V", "Bianchi/000103 2:m32:R"}));
