@@ -11,6 +11,7 @@
 #include "mng_zub/schema_archivio.h"
 #include "qstring_print.h"
 #include "support/temp_program_folder.h"
+#include "zub/frame/controllo_manager.h"
 
 // Failure messages show a cell as its text and colour.
 void PrintTo(const CellaSinottico& c, std::ostream* os) {
@@ -240,6 +241,17 @@ TEST_F(Sinottico, AFrontRequestIsWrittenOnlyWhenAbsent) {
         EXPECT_FALSE(RichiediPrimoPiano(cartella.path(), QString::fromLatin1(no))) << no;
     EXPECT_EQ(QDir(cartella.file("Info_ZUB")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"C000101.mg0"}));
+}
+
+// zub's own check of the control files takes our request for its account only.
+TEST_F(Sinottico, ZubsOwnCheckTakesTheRequest) {
+    QDir().mkpath(cartella.file("Info_ZUB"));
+    ASSERT_TRUE(RichiediPrimoPiano(cartella.path(), "000103"));
+    EXPECT_FALSE(Controllo_Finestra_Manager("000101", kFinestraMinimizzata).applica);
+    const RichiestaManager r = Controllo_Finestra_Manager("000103", kFinestraMinimizzata);
+    EXPECT_TRUE(r.applica && r.primoPiano);
+    EXPECT_EQ(r.stato, kFinestraNormale);
+    EXPECT_FALSE(QFile::exists(cartella.file("Info_ZUB/C000103.mg0")));
 }
 
 }  // namespace
