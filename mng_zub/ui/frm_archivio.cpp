@@ -1,8 +1,10 @@
 #include "mng_zub/ui/frm_archivio.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 #include "common/ui/carattere_programma.h"
 #include "common/ui/segnale_acustico.h"
@@ -42,6 +44,7 @@ frmArchivio::frmArchivio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmArchivio"));
     Beep = [] { ::Beep(); };
     CostruisciControlli();
+    CostruisciSinottico();
 }
 
 void frmArchivio::CostruisciControlli() {
@@ -192,4 +195,14 @@ void frmArchivio::ImpostaGriglia() {
     }
     MSFlexGrid1->item(0, 0)->setBackground(QColor(Colore(0xCEC4BF)));
     MSFlexGrid1->item(0, 0)->setForeground(QColor(Colore(0xFF0000)));
+    // Row 0 is an ordinary row, so its corner takes a double-click; it looks like a header.
+    for (int c = 1; c < 21; ++c) MSFlexGrid1->item(0, c)->setBackground(QColor(Colore(0xC0C0C0)));
+    // Columns 2 to 4 are as wide as their longest text, at least 1100 twips.
+    const QFontMetrics metrica(MSFlexGrid1->font());
+    const std::initializer_list<int> testi[] = {{27, 31, 32}, {28, 33, 34}, {29}};
+    for (int c = 2; c <= 4; ++c) {
+        int larghezza = 1100 / 15;
+        for (int n : testi[c - 2]) larghezza = std::max(larghezza, metrica.horizontalAdvance(Testi[n]) + 12);
+        MSFlexGrid1->setColumnWidth(c, larghezza);
+    }
 }

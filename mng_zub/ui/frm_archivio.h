@@ -14,8 +14,10 @@
 #include "common/lingua.h"
 #include "mng_zub/archivio_clienti.h"
 #include "mng_zub/parametri_mng_zub.h"
+#include "mng_zub/sinottico.h"
 
 class IstanzaMngZub;
+class ZubTimer;
 
 // The manager's one window, in its archive view.
 class frmArchivio : public QWidget {
@@ -38,6 +40,12 @@ public:
     void btnAnnulla_Click();
     bool btnsalva_Click();  // true when the record was stored
     void btnZub_Click();
+
+    // The board: entering it, its refresh, and the grid's double-click and right release.
+    void CmdSinotico_Click();
+    void TimerSinotico_Timer();
+    void MSFlexGrid1_DblClick(int riga, int colonna);
+    void MSFlexGrid1_MouseUp(Qt::MouseButton pulsante);
 
     // Every beep of the window goes here; tests count them.
     std::function<void()> Beep;
@@ -64,6 +72,8 @@ public:
     QLineEdit *Password, *txtTempoRotazione;
     QPushButton *btnRotazione, *CmdSinotico;
     QTableWidget* MSFlexGrid1;
+    ZubTimer* TimerSinotico;
+    GrigliaSinottico Sinottico;  // what the board's data rows show
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -81,6 +91,9 @@ private:
     void SelezionaPrimo();
     void ImpostaGriglia();
     void ErroreArchivio(int messaggio, const QString& errore);
+    void CostruisciSinottico();
+    void MostraSinottico();
+    void CambiaVista(int larghezza);  // pixels, then centred
 
     bool anteprimaTasti_ = true;
     bool chiuso_ = false;
