@@ -115,6 +115,9 @@ TEST(LinguaMngZub, BothLanguagesGiveEveryMessageTheWindowUses) {
         ASSERT_TRUE(CaricaTestiMngZub(ZUB_SOURCE_DIR, codice, testi)) << codice;
         for (int n : numeri) EXPECT_FALSE(testi[n].isEmpty()) << codice << " " << n;
     }
+    TestiLingua testi(kDimensioneTestiMngZub);
+    ASSERT_TRUE(CaricaTestiMngZub(ZUB_SOURCE_DIR, "it", testi));
+    EXPECT_EQ(testi[6], QString::fromUtf8("Citt\u00e0"));  // code page 1252 on disk
 }
 
 }  // namespace
