@@ -42,6 +42,7 @@ frmArchivio::frmArchivio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmArchivio"));
     Beep = [] { ::Beep(); };
     CostruisciControlli();
+    ImpostaImmagini();
 }
 
 void frmArchivio::CostruisciControlli() {

@@ -81,6 +81,7 @@ private:
     void SelezionaPrimo();
     void ImpostaGriglia();
     void ErroreArchivio(int messaggio, const QString& errore);
+    void ImpostaImmagini();
 
     bool anteprimaTasti_ = true;
     bool chiuso_ = false;

@@ -369,3 +369,59 @@ TEST_F(FormArchivio, RotationFileIsDeletedEvenWithoutArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture buttons carry a picture of their own, within the button, and no text.
+TEST_F(FormArchivio, PictureButtonsShowTheirPictures) {
+    CreaArchivio();
+    Avvia();
+    QPushButton* pulsanti[] = {form->btnNuovo, form->btnModifica, form->btnElimina,   form->btnAnnulla,
+                               form->btnsalva, form->btnZub,      form->btnRotazione, form->CmdSinotico};
+    QList<QImage> immagini;
+    for (QPushButton* p : pulsanti) {
+        EXPECT_TRUE(p->text().isEmpty()) << p->objectName().toStdString();
+        const QSize lato = p->iconSize();
+        EXPECT_LE(lato.width(), p->width() - 8) << p->objectName().toStdString();
+        EXPECT_LE(lato.height(), p->height() - 8) << p->objectName().toStdString();
+        const QImage immagine = p->icon().pixmap(lato).toImage();
+        ASSERT_FALSE(immagine.isNull()) << p->objectName().toStdString();
+        int tinte = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x) tinte += qAlpha(immagine.pixel(x, y)) > 0;
+        EXPECT_GT(tinte, immagine.width() * immagine.height() / 20) << p->objectName().toStdString();
+        for (const QImage& altra : immagini) EXPECT_NE(immagine.scaled(32, 32), altra.scaled(32, 32));
+        immagini << immagine;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption of the window fits its control in both languages.
+TEST_F(FormArchivio, CaptionsFitTheirControls) {
+    QFile italiano(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/it_mng_zub.txt"));
+    ASSERT_TRUE(italiano.open(QIODevice::ReadOnly));
+    cartella.write("Lingua/it_mng_zub.txt", italiano.readAll());
+    CreaArchivio();
+    for (const char* riga : {"-len", "-lit"}) {
+        Avvia(riga);
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            const QRect area = l->contentsRect();
+            const QFontMetrics fm = l->fontMetrics();
+            // A line's ink, not its leading, must fit: "PASSWORD" has no descenders.
+            const QSize serve = l->wordWrap() ? fm.boundingRect(area, Qt::TextWordWrap, l->text()).size()
+                                              : QSize(fm.horizontalAdvance(l->text()),
+                                                      fm.tightBoundingRect(l->text()).height());
+            EXPECT_LE(serve.width(), area.width()) << riga << " " << l->objectName().toStdString();
+            EXPECT_LE(serve.height(), area.height()) << riga << " " << l->objectName().toStdString();
+        }
+        const QFontMetrics fm = form->AttivaRotazione->fontMetrics();
+        EXPECT_LE(fm.horizontalAdvance(form->AttivaRotazione->text()) + 20, form->AttivaRotazione->width())
+            << riga;
+        EXPECT_LE(form->fr1->fontMetrics().horizontalAdvance(form->fr1->title()), form->fr1->width()) << riga;
+    }
+}
+
+}  // namespace
