@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <initializer_list>
 
 namespace {
 
@@ -27,6 +28,13 @@ void Foglio(QPainter& p) {
     p.drawLine(QPointF(40, 16), QPointF(50, 16));
 }
 
+// The sheet with a mark of two strokes over it: a plus, a cross.
+void FoglioSegnato(QPainter& p, const QColor& colore, std::initializer_list<QLineF> tratti) {
+    Foglio(p);
+    p.setPen(QPen(colore, 7, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& tratto : tratti) p.drawLine(tratto);
+}
+
 void Freccia(QPainter& p, const QPointF& punta, const QPointF& a, const QPointF& b) {
     QPainterPath testa;
     testa.moveTo(punta);
@@ -39,10 +47,7 @@ void Freccia(QPainter& p, const QPointF& punta, const QPointF& a, const QPointF&
 void Disegna(QPainter& p, FiguraPulsante figura) {
     switch (figura) {
         case FiguraPulsante::Nuovo:
-            Foglio(p);
-            p.setPen(QPen(kVerde, 7, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(44, 34), QPointF(44, 58));
-            p.drawLine(QPointF(32, 46), QPointF(56, 46));
+            FoglioSegnato(p, kVerde, {QLineF(44, 34, 44, 58), QLineF(32, 46, 56, 46)});
             break;
         case FiguraPulsante::Modifica: {
             Foglio(p);
@@ -53,10 +58,7 @@ void Disegna(QPainter& p, FiguraPulsante figura) {
             break;
         }
         case FiguraPulsante::Elimina:
-            Foglio(p);
-            p.setPen(QPen(kRosso, 7, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(30, 32), QPointF(56, 58));
-            p.drawLine(QPointF(56, 32), QPointF(30, 58));
+            FoglioSegnato(p, kRosso, {QLineF(30, 32, 56, 58), QLineF(56, 32, 30, 58)});
             break;
         case FiguraPulsante::Annulla: {
             p.setPen(QPen(kBlu, 7, Qt::SolidLine, Qt::RoundCap));
