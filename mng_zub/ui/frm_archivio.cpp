@@ -43,6 +43,7 @@ frmArchivio::frmArchivio(QWidget* parent) : QWidget(parent) {
     Beep = [] { ::Beep(); };
     CostruisciControlli();
     ImpostaImmagini();
+    CostruisciRotazione();
 }
 
 void frmArchivio::CostruisciControlli() {

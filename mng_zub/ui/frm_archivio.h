@@ -14,8 +14,10 @@
 #include "common/lingua.h"
 #include "mng_zub/archivio_clienti.h"
 #include "mng_zub/parametri_mng_zub.h"
+#include "mng_zub/rotazione.h"
 
 class IstanzaMngZub;
+class ZubTimer;
 
 // The manager's one window, in its archive view.
 class frmArchivio : public QWidget {
@@ -38,6 +40,13 @@ public:
     void btnAnnulla_Click();
     bool btnsalva_Click();  // true when the record was stored
     void btnZub_Click();
+
+    // The window rotation.
+    void btnRotazione_Click();
+    void tmrRotazione_Timer();
+    void Avanza_Rotazione();
+    StatoRotazione Rotazione;
+    ZubTimer* tmrRotazione = nullptr;
 
     // Every beep of the window goes here; tests count them.
     std::function<void()> Beep;
@@ -82,6 +91,9 @@ private:
     void ImpostaGriglia();
     void ErroreArchivio(int messaggio, const QString& errore);
     void ImpostaImmagini();
+    void CostruisciRotazione();
+    void MessaggioFileRotazione(EsitoFileRotazione esito);
+    void LimitaTempoRotazione();
 
     bool anteprimaTasti_ = true;
     bool chiuso_ = false;
