@@ -1,7 +1,7 @@
 #include "mng_zub/testi_mng_zub.h"
 
 #include "common/nomi_validi.h"
-#include "zub/frame/avvio_versione.h"
+#include "common/versione.h"
 
 bool CaricaTestiMngZub(const QString& cartellaProgramma, const QString& codiceLingua, TestiLingua& testi) {
     testi.Svuota();
@@ -11,8 +11,7 @@ bool CaricaTestiMngZub(const QString& cartellaProgramma, const QString& codiceLi
 }
 
 QString VersioneMngZub(int major, int minor, int revisione) {
-    // zub writes a blank after the "V"; the manager's title has none.
-    return EtichettaVersione({major, minor, revisione}).remove(1, 1);
+    return TestoVersione({major, minor, revisione});
 }
 
 QString TitoloArchivio(const QString& messaggio1, const QString& versione, bool debug) {

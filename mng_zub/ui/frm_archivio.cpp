@@ -45,6 +45,8 @@ frmArchivio::frmArchivio(QWidget* parent) : QWidget(parent) {
     Beep = [] { ::Beep(); };
     CostruisciControlli();
     CostruisciSinottico();
+    ImpostaImmagini();
+    CostruisciRotazione();
 }
 
 void frmArchivio::CostruisciControlli() {

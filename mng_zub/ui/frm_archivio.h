@@ -15,6 +15,7 @@
 #include "mng_zub/archivio_clienti.h"
 #include "mng_zub/parametri_mng_zub.h"
 #include "mng_zub/sinottico.h"
+#include "mng_zub/rotazione.h"
 
 class IstanzaMngZub;
 class ZubTimer;
@@ -46,6 +47,12 @@ public:
     void TimerSinotico_Timer();
     void MSFlexGrid1_DblClick(int riga, int colonna);
     void MSFlexGrid1_MouseUp(Qt::MouseButton pulsante);
+    // The window rotation.
+    void btnRotazione_Click();
+    void tmrRotazione_Timer();
+    void Avanza_Rotazione();
+    StatoRotazione Rotazione;
+    ZubTimer* tmrRotazione = nullptr;
 
     // Every beep of the window goes here; tests count them.
     std::function<void()> Beep;
@@ -94,6 +101,10 @@ private:
     void CostruisciSinottico();
     void MostraSinottico();
     void CambiaVista(int larghezza);  // pixels, then centred
+    void ImpostaImmagini();
+    void CostruisciRotazione();
+    void MessaggioFileRotazione(EsitoFileRotazione esito);
+    void LimitaTempoRotazione();
 
     bool anteprimaTasti_ = true;
     bool chiuso_ = false;

@@ -252,9 +252,12 @@ bool frmArchivio::eventFilter(QObject* oggetto, QEvent* evento) {
     switch (evento->type()) {
         case QEvent::FocusIn:
             if (cassetta) TastieraAbilitata = true;
+            // The period is clamped on entering and leaving, never while it is typed.
+            if (oggetto == txtTempoRotazione) LimitaTempoRotazione();
             break;
         case QEvent::FocusOut:
             if (cassetta) TastieraAbilitata = false;
+            if (oggetto == txtTempoRotazione) LimitaTempoRotazione();
             break;
         case QEvent::KeyRelease:
             if (cassetta) TastieraAbilitata = true;

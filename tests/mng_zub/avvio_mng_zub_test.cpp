@@ -110,11 +110,15 @@ namespace {
 TEST(LinguaMngZub, BothLanguagesGiveEveryMessageTheWindowUses) {
     std::vector<int> numeri{1, 2, 3, 4, 5, 6, 7, 8, 35, 109, 110, 111, 112};
     for (int n = 10; n <= 30; ++n) numeri.push_back(n);
+    numeri.push_back(36);  // the rotation
     for (const char* codice : {"it", "en"}) {
         TestiLingua testi(kDimensioneTestiMngZub);
         ASSERT_TRUE(CaricaTestiMngZub(ZUB_SOURCE_DIR, codice, testi)) << codice;
         for (int n : numeri) EXPECT_FALSE(testi[n].isEmpty()) << codice << " " << n;
     }
+    TestiLingua testi(kDimensioneTestiMngZub);
+    ASSERT_TRUE(CaricaTestiMngZub(ZUB_SOURCE_DIR, "it", testi));
+    EXPECT_EQ(testi[6], QString::fromUtf8("Citt\u00e0"));  // code page 1252 on disk
 }
 
 }  // namespace

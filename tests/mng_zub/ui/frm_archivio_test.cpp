@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -7,6 +8,7 @@
 #include "../archivio_prova.h"
 #include "../qstring_print.h"
 #include "frm_archivio_fixture.h"
+#include "support/disco_pieno.h"
 
 namespace {
 
@@ -46,18 +48,29 @@ TEST_F(FormArchivio, FiveModesThroughTheButtons) {
     const StatoControlli vuoto{false, false, true,  true,  false, false, false,
                                false, true,  false, false, true,  true};
     EXPECT_EQ(Leggi(*form), vuoto);
-    form->btnAnnulla->setEnabled(true);  // Cancel of the empty archive's entry
+    // The empty archive offers neither Cancel nor New: its first customer is typed and saved.
     form->btnAnnulla->click();
-    const StatoControlli dopoAnnulla{true,  false, true,  true, true, true, true,
-                                     false, false, false, true, true, true};
-    EXPECT_EQ(Leggi(*form), dopoAnnulla);
     form->btnNuovo->click();
-    const StatoControlli nuovo{false, false, true,  true,  true, false, false,
-                               true,  true,  false, false, true, true};
-    EXPECT_EQ(Leggi(*form), nuovo);
+    EXPECT_EQ(Leggi(*form), vuoto);
     NuovoCliente("123", "Rossi");
     const StatoControlli sfoglia{true,  true,  false, false, true,  true, true,
                                  false, false, true,  true,  false, true};
+    EXPECT_EQ(Leggi(*form), sfoglia);
+    const StatoControlli nuovo{false, false, true,  true,  true, false, false,
+                               true,  true,  false, false, true, true};
+    const StatoControlli dopoAnnulla{true,  false, true,  true, true, true, true,
+                                     false, false, false, true, true, true};
+    for (int volta = 0; volta < 2; ++volta) {  // New starts again from after Cancel
+        form->btnNuovo->click();
+        EXPECT_EQ(Leggi(*form), nuovo) << volta;
+        form->txtcliente[1]->setText("Bianchi");
+        form->btnAnnulla->click();
+        EXPECT_EQ(Leggi(*form), dopoAnnulla) << volta;
+        EXPECT_EQ(form->txtcliente[1]->text(), "Bianchi");
+    }
+    EXPECT_EQ(Voci(), QStringList({"000123 - Rossi"}));
+    form->ListaClienti->setCurrentRow(0);
+    form->ListaClienti_Click();
     EXPECT_EQ(Leggi(*form), sfoglia);
     form->btnModifica->click();
     const StatoControlli modifica{false, true, false, true,  false, false, false,
@@ -65,7 +78,19 @@ TEST_F(FormArchivio, FiveModesThroughTheButtons) {
     EXPECT_EQ(Leggi(*form), modifica);
     form->btnAnnulla->click();
     EXPECT_EQ(Leggi(*form), sfoglia);
-    EXPECT_EQ(form->windowTitle(), Testo(1) + " - V2.0p3");
+}
+
+TEST_F(FormArchivio, CaptionWithVersionAndDebugMark) {
+    CreaArchivio();
+    const struct {
+        const char* riga;
+        const char* coda;
+    } kCasi[] = {
+        {"-len", " - V2.0p3"}, {"-l en -x dbg", " - V2.0p3 --- DEBUG --- "}, {"-len -xDBG", " - V2.0p3"}};
+    for (const auto& c : kCasi) {
+        Avvia(c.riga);
+        EXPECT_EQ(form->windowTitle(), Testo(1) + c.coda) << c.riga;
+    }
 }
 
 TEST_F(FormArchivio, SaveFillsCodesListsAndSurvivesARestart) {
@@ -79,6 +104,7 @@ TEST_F(FormArchivio, SaveFillsCodesListsAndSurvivesARestart) {
     EXPECT_EQ(RisposteTest::Mostrati().last(), Testo(15));
     EXPECT_TRUE(form->NuovoCliente);
     EXPECT_EQ(Voci().size(), 2);
+    EXPECT_EQ(form->Archivio.Elenco().size(), 2u);
     form->btnAnnulla->click();
 
     form->ListaClienti->setCurrentRow(1);
@@ -166,6 +192,61 @@ TEST_F(FormArchivio, LockedArchiveFailsSaveAndDeleteAndKeepsThem) {
     EXPECT_TRUE(RisposteTest::Mostrati().last().startsWith(Testo(112)));
     EXPECT_EQ(Voci(), QStringList({"000001 - Uno"}));
     ASSERT_TRUE(altra.Esegui("ROLLBACK"));
+}
+
+TEST_F(FormArchivio, FullDiskFailsTheSaveAndKeepsTheEarlierRecords) {
+    CreaArchivio();
+    Avvia();
+    NuovoCliente("1", "Uno");
+    const long limite = static_cast<long>(QFileInfo(Archivio()).size()) + 16384;
+    // The save runs where no file may grow past the limit; what the window then shows comes back.
+    const std::string esito = ConFileLimitati(limite, [this] {
+        form->btnNuovo->click();
+        form->txtcliente[0]->setText("2");
+        form->txtcliente[1]->setText("Due");
+        form->txtcliente[2]->setText("Via Roma 2");
+        form->txtcliente[3]->setText("Milano");
+        form->txtcliente[4]->setText("02 2");
+        form->txtcliente_5->setPlainText(QString(200000, u'n'));
+        const bool salvato = form->btnsalva_Click();
+        const QString ultimo =
+            RisposteTest::Mostrati().isEmpty() ? QString() : RisposteTest::Mostrati().last();
+        return std::string(salvato ? "saved" : "failed") + "|" + ultimo.toStdString() + "|" +
+               form->txtcliente[1]->text().toStdString() + (form->NuovoCliente ? "|new" : "|browse");
+    });
+    EXPECT_TRUE(esito.starts_with("failed|" + Testo(111).toStdString())) << esito;
+    EXPECT_TRUE(esito.ends_with("|Due|new")) << esito;
+    EXPECT_EQ(esito.find("locked"), std::string::npos) << esito;
+    form->Archivio.Chiudi();
+    ArchivioClienti archivio;
+    ASSERT_TRUE(archivio.Apri(Archivio()).ok());  // whole: its check passes
+    ASSERT_EQ(archivio.Elenco().size(), 1u);
+    EXPECT_EQ(archivio.Cerca("000001")->Nome, "Uno");
+}
+
+TEST_F(FormArchivio, CodePageLettersAndAnyTextComeBackAfterARestart) {
+    CreaArchivio();
+    Avvia();
+    const QString lettere =
+        QString::fromUtf8("\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9\u20ac\u0160\u0152\u017d\u0178\u00df");
+    const QString nome = (lettere + lettere + lettere + lettere).left(40);
+    const QString testi[] = {"000042",
+                             nome,
+                             QStringLiteral("x'); DROP TABLE Archivio; --"),
+                             QString(30, QChar(0x00c7)),
+                             QStringLiteral("\"O'Brien\""),
+                             lettere + QStringLiteral("\n") + lettere};
+    for (int i = 0; i < 6; ++i) {
+        if (i < 5)
+            form->txtcliente[i]->setText(testi[i]);
+        else
+            form->txtcliente_5->setPlainText(testi[i]);
+    }
+    ASSERT_TRUE(form->btnsalva_Click());
+    Avvia();
+    EXPECT_EQ(Voci(), QStringList({"000042 - " + nome}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form->txtcliente[i]->text(), testi[i]) << i;
+    EXPECT_EQ(form->txtcliente_5->toPlainText(), testi[5]);
 }
 
 TEST_F(FormArchivio, KeyboardGate) {
@@ -285,6 +366,62 @@ TEST_F(FormArchivio, RotationFileIsDeletedEvenWithoutArchive) {
     QApplication::sendEvent(form.get(), &chiusura);
     EXPECT_TRUE(chiusura.isAccepted());
     EXPECT_FALSE(QFile::exists(cartella.file("MG_ZUB_R.txt")));
+}
+
+}  // namespace
+
+namespace {
+
+// The picture buttons carry a picture of their own, within the button, and no text.
+TEST_F(FormArchivio, PictureButtonsShowTheirPictures) {
+    CreaArchivio();
+    Avvia();
+    QPushButton* pulsanti[] = {form->btnNuovo, form->btnModifica, form->btnElimina,   form->btnAnnulla,
+                               form->btnsalva, form->btnZub,      form->btnRotazione, form->CmdSinotico};
+    QList<QImage> immagini;
+    for (QPushButton* p : pulsanti) {
+        EXPECT_TRUE(p->text().isEmpty()) << p->objectName().toStdString();
+        const QSize lato = p->iconSize();
+        EXPECT_LE(lato.width(), p->width() - 8) << p->objectName().toStdString();
+        EXPECT_LE(lato.height(), p->height() - 8) << p->objectName().toStdString();
+        const QImage immagine = p->icon().pixmap(lato).toImage();
+        ASSERT_FALSE(immagine.isNull()) << p->objectName().toStdString();
+        int tinte = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x) tinte += qAlpha(immagine.pixel(x, y)) > 0;
+        EXPECT_GT(tinte, immagine.width() * immagine.height() / 20) << p->objectName().toStdString();
+        for (const QImage& altra : immagini) EXPECT_NE(immagine.scaled(32, 32), altra.scaled(32, 32));
+        immagini << immagine;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption of the window fits its control in both languages.
+TEST_F(FormArchivio, CaptionsFitTheirControls) {
+    QFile italiano(QStringLiteral(ZUB_SOURCE_DIR "/Lingua/it_mng_zub.txt"));
+    ASSERT_TRUE(italiano.open(QIODevice::ReadOnly));
+    cartella.write("Lingua/it_mng_zub.txt", italiano.readAll());
+    CreaArchivio();
+    for (const char* riga : {"-len", "-lit"}) {
+        Avvia(riga);
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            const QRect area = l->contentsRect();
+            const QFontMetrics fm = l->fontMetrics();
+            // A line's ink, not its leading, must fit: "PASSWORD" has no descenders.
+            const QSize serve = l->wordWrap() ? fm.boundingRect(area, Qt::TextWordWrap, l->text()).size()
+                                              : QSize(fm.horizontalAdvance(l->text()),
+                                                      fm.tightBoundingRect(l->text()).height());
+            EXPECT_LE(serve.width(), area.width()) << riga << " " << l->objectName().toStdString();
+            EXPECT_LE(serve.height(), area.height()) << riga << " " << l->objectName().toStdString();
+        }
+        const QFontMetrics fm = form->AttivaRotazione->fontMetrics();
+        EXPECT_LE(fm.horizontalAdvance(form->AttivaRotazione->text()) + 20, form->AttivaRotazione->width())
+            << riga;
+        EXPECT_LE(form->fr1->fontMetrics().horizontalAdvance(form->fr1->title()), form->fr1->width()) << riga;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "zub/frame/avvio_versione.h"
+#include "common/versione.h"
 
 // Runs zub: the start-up, then the main window until it closes. The program's
 // early ends return before the event loop starts.

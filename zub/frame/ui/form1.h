@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/versione.h"
 #include "zub/console/vista_display.h"
 #include "zub/console/vista_strumenti.h"
-#include "zub/frame/avvio_versione.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/link_finestra.h"

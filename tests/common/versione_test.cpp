@@ -1,4 +1,4 @@
-#include "zub/frame/avvio_versione.h"
+#include "common/versione.h"
 
 #include <gtest/gtest.h>
 

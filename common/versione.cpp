@@ -1,6 +1,6 @@
-#include "avvio_versione.h"
+#include "versione.h"
 
-QString EtichettaVersione(const VersioneZub& v) {
+QString TestoVersione(const VersioneZub& v) {
     const QString rev = QString::number(v.revisione);
     QString suffisso = rev;
     const QChar primo = rev.isEmpty() ? QChar() : rev.front();
@@ -12,5 +12,7 @@ QString EtichettaVersione(const VersioneZub& v) {
         const QString ultime = rev.right(2);
         if (ultime != u"00") suffisso += u'r' + ultime;
     }
-    return QStringLiteral("V ") + QString::number(v.major) + u'.' + QString::number(v.minor) + suffisso;
+    return QStringLiteral("V") + QString::number(v.major) + u'.' + QString::number(v.minor) + suffisso;
 }
+
+QString EtichettaVersione(const VersioneZub& v) { return TestoVersione(v).insert(1, u' '); }
