@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         ArchivioClienti archivio;
         if (!CreaArchivioVuoto(percorso, nullptr) || !archivio.Apri(percorso).ok()) return 1;
         for (int i = 1; i <= kClienti; ++i) {
-            RecordCliente r{Codice(i), QStringLiteral("Cliente %1").arg(i), "Via", "Citta", "1", "", 0};
+            RecordCliente r{Codice(i), QStringLiteral("Cliente %1").arg(i), "Via", "Citta", "1", "", 1};
             if (!archivio.Aggiungi(r).ok()) return 1;
         }
     }
@@ -92,8 +92,12 @@ int main(int argc, char** argv) {
     std::printf("one refresh, %d status files and names (%d rows): median %.2f ms, max %.2f ms\n", kClienti,
                 griglia.Righe() - 1, ms[ms.size() / 2], ms.back());
 
-    // The board shown and refreshed by its own timer, with the grid painted.
+    // The board shown and refreshed by its own timer, with the grid painted, and every
+    // customer in a rotation of 5 s.
     form.show();
+    form.txtTempoRotazione->setText(QStringLiteral("5"));
+    form.btnRotazione->click();
+    if (!form.Rotazione.RotazioneAttiva) return 1;
     form.CmdSinotico->click();
     QProcess scrittore;
     scrittore.start(QStringLiteral(SCRITTORE_STATI),
@@ -110,7 +114,8 @@ int main(int argc, char** argv) {
     scrittore.closeWriteChannel();
     if (!scrittore.waitForFinished(5000)) scrittore.kill();
     std::printf(
-        "board mode beside %d files rewritten every second: %.2f s CPU in %.1f s, %.2f%% of one core"
+        "board mode with a rotation running, beside %d files rewritten every second: %.2f s CPU in %.1f s, "
+        "%.2f%% of one core"
         " (%d rows shown)\n",
         kClienti, cpu, trascorsi, 100.0 * cpu / trascorsi, form.MSFlexGrid1->rowCount() - 1);
     form.Archivio.Chiudi();
