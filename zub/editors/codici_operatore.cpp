@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/testo.h"
-#include "zub/editors/impostazioni_salva.h"
 #include "zub/editors/numero_testo.h"
+#include "zub/frame/cliente_nuovo.h"
 
 std::optional<int> RigheDelConteggio(const QString& testo) {
     const double v = ArrotondaPari(LeggiNumero(testo));

@@ -5,6 +5,7 @@
 #include "zub/editors/impostazioni_carica.h"
 #include "zub/editors/numero_testo.h"
 #include "zub/frame/bit_helpers.h"
+#include "zub/frame/cliente_nuovo.h"
 #include "zub/frame/sito_cliente.h"
 
 namespace {
@@ -71,13 +72,6 @@ void SalvaModulo(const ControlliImpostazioni& c, Dati_Cliente& m, StatoCliente& 
 }
 
 }  // namespace
-
-bool CodiceSeiCifre(const QString& codice) {
-    if (codice.size() != 6) return false;
-    for (QChar ch : codice)
-        if (ch < u'0' || ch > u'9') return false;
-    return true;
-}
 
 EsitoSalvaImpostazioni Salva_Impostazioni(const ControlliImpostazioni& c, SitoCliente& sito,
                                           StatoCliente& stato) {

@@ -17,6 +17,3 @@ struct EsitoSalvaImpostazioni {
 // where it will connect after a restart.
 EsitoSalvaImpostazioni Salva_Impostazioni(const ControlliImpostazioni& c, SitoCliente& sito,
                                           StatoCliente& stato);
-
-// A code of six digits, as the login and the manager take it.
-bool CodiceSeiCifre(const QString& codice);

@@ -9,6 +9,7 @@
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/editore_provvisorio.h"
 #include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/form1_form2b.h"
 #include "zub/frame/ui/pagina_info.h"
 #include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pannello_configurazione.h"
@@ -59,6 +60,7 @@ void Form1::SSPnInfoA_ClickDestro() {
 void Form1::SSCmdConfig_Click(int Index) {
     if (Index >= 0 && Index <= 2) {
         config_->AbilitaComandi(false, Index);
+        if (Index == 1 && !editori_[1]) editori_[1] = ContestoForm2b().Apri();
         // A second press brings the loaded editor back.
         if (!editori_[std::size_t(Index)]) {
             static const char* const nomi[] = {"Form2a", "Form2b", "Form2"};
