@@ -36,7 +36,8 @@ protected:
     // The installer's session on the site, the configuration panel and the settings window open.
     void Apri(const SitoCliente& sito) {
         ScriviCliente(sito);
-        ASSERT_EQ(Avvia(Riga(sito.MappaCliente.CodiceInstallatore.toLatin1().constData())), EsitoAvvio::Avviato);
+        ASSERT_EQ(Avvia(Riga(sito.MappaCliente.CodiceInstallatore.toLatin1().constData())),
+                  EsitoAvvio::Avviato);
         RiApri();
     }
     void RiApri() {
