@@ -211,6 +211,9 @@ TEST_F(Form2bCasi, TheVoiceListIsTheMainWindowsAndAChoiceSelectsItAtOnce) {
 // The window fits a 800 x 600 screen with its frame; no caption is cut, no control overlaps another.
 TEST_F(Form2bCasi, TheWindowAndItsCaptionsFit) {
     Apri(SitoDiProva());
+    EXPECT_FALSE(f2b->windowFlags() & Qt::WindowCloseButtonHint) << "no close box";
+    EXPECT_FALSE(f2b->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f2b->minimumSize(), f2b->maximumSize()) << "a fixed border";
     const QSize esterno = f2b->frameGeometry().size();
     EXPECT_LE(esterno.width(), 800);
     EXPECT_LE(esterno.height(), 600);
