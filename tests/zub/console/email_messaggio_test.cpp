@@ -19,8 +19,10 @@ TEST(EmailRegole, PortaFuoriNumeroDa25) {
         e.Porta = QString::fromLatin1(testo);
         EXPECT_EQ(PortaSmtpValida(e.Porta), porta != 25) << testo;
         const auto rifiuto = PortaRifiutata(e, DatiEmail{});
-        EXPECT_EQ(rifiuto.has_value(), porta != 25) << testo;
-        if (rifiuto) EXPECT_EQ(rifiuto->codice, EsitoEmail::PortaNonValida);
+        EXPECT_EQ(rifiuto.has_value(), porta == 25) << testo;
+        if (rifiuto) {
+            EXPECT_EQ(rifiuto->codice, EsitoEmail::PortaNonValida);
+        }
     }
     e.Server.clear();
     EXPECT_FALSE(PortaRifiutata(e, DatiEmail{}).has_value()) << "the local hand-off takes no port";

@@ -1,6 +1,7 @@
 // The settings window's load and store over its control values, without windows.
 #include <gtest/gtest.h>
 
+#include "sito_impostazioni.h"
 #include "zub/editors/email_prova.h"
 #include "zub/editors/impostazioni_carica.h"
 #include "zub/editors/impostazioni_salva.h"
@@ -9,55 +10,11 @@
 
 namespace {
 
-// A site whose every field the window edits holds a value of its own.
 SitoCliente SitoPieno() {
     SitoCliente s;
-    Dati_Cliente& m = s.MappaCliente;
-    m.CodiciAccount[1] = QStringLiteral("123123");
-    m.CodiceInstallatore = QStringLiteral("456456");
-    m.CodiceConnessione = QStringLiteral("778899");
-    m.AudioAttivo = 1;
-    m.IndiceVoce = 2;
-    m.BloccoTastiera = 1;
-    m.VisualizzaIcone = 1;
-    m.VistaNuovoAllarme = 1;
-    m.RST_STOP_ALLARMI = 1;
-    m.VisualizzaLog = 1;
-    m.SalvaLogEventi = 1;
-    m.RotazioneMappeDopoAllarme = 1;
-    m.LogonAutomatico = 0;
-    m.RiconnessioneAutomatica = 1;
-    m.Touchscreen = 1;
-    m.TempoSeqAuto = 200;
-    m.TipoLink = 0;
-    m.SettoriAssociati = 0b10100;  // sectors 2 and 4
-    m.PortaCOM = 12;
-    m.UsoSocket = 1;
-    m.IndirizzoIP = {0, 10, 1, 2, 3};
-    m.Port_IP_KOVRA = 40000;
-    m.NomeDNS = QStringLiteral("modulo.example.com");
-    m.NumZone = 640;
-    m.NumUscite = 17;
-    m.NumTelecamere = 3;
-    m.NumPuntiAccesso = 250;
-    m.NumRele = 32;
-    m.ComandiPannelloSettori = 1;
-    m.AllarmeAudioDisconnessione = 1;
-    m.EmailSistemaDisconnesso = 1;
-    m.IndirizziEmail[1] = QStringLiteral("a@example.com");
-    m.EmailSegnalazioneTecnica = 1;
-    m.IndirizziEmail[2] = QStringLiteral("b@example.com; c@example.com");
-    m.EmailStatoSettore = 1;
-    m.EmailEventiTecnici = 0;
-    m.EmailFileReport = 1;
-    m.EmailFileAvi = 1;
-    Dati_Email& e = s.ImpostazioniEmail;
-    e.Server = QStringLiteral("smtp.example.com");
-    e.Porta = QStringLiteral("587");
-    e.Utente = QStringLiteral("utente");
-    e.Password = QStringLiteral("segreta");
-    e.Mittente = QStringLiteral("zub@example.com");
-    e.SSLNonRichiesto = 1;
+    RiempiImpostazioni(s);
+    s.MappaCliente.IndiceVoce = 2;
+    s.CodiciOperatore = {};  // stored on their own
     return s;
 }
 
@@ -70,12 +27,13 @@ TEST(Impostazioni, ALoadThenAStoreGivesEveryFieldBackAndTouchesNoOther) {
     Carica_Impostazioni(pieno, kVoci, c, stato);
     EXPECT_EQ(c.cmbListaVoice, 2);
     EXPECT_EQ(c.TipoLink, 0);
-    EXPECT_EQ(c.listaSettoreAssociato, (std::array<bool, 4>{false, true, false, true}));
+    EXPECT_EQ(c.listaSettoreAssociato, (std::array<bool, 4>{true, false, true, false}));
     EXPECT_EQ(c.txtIP_KOVRA, QStringLiteral("10.1.2.3"));
     EXPECT_EQ(stato.StrIP_KOVRA, QStringLiteral("10.1.2.3"));
-    EXPECT_TRUE(stato.UsoDNS);
-    EXPECT_FALSE(c.chkReq_TLS_SSL);
-    EXPECT_EQ(c.NoSSLScelto, 1);
+    EXPECT_FALSE(stato.UsoDNS);
+    EXPECT_TRUE(c.chkReq_TLS_SSL);
+    EXPECT_EQ(c.NoSSLScelto, 0);
+    EXPECT_TRUE(c.TxtNumPortKovra == QStringLiteral("40000"));
 
     // Into a site whose other fields differ: those must stay.
     SitoCliente s;
@@ -94,7 +52,7 @@ TEST(Impostazioni, ALoadThenAStoreGivesEveryFieldBackAndTouchesNoOther) {
     EXPECT_TRUE(s.ImpostazioniEmail == atteso.ImpostazioniEmail);
     EXPECT_EQ(dopo.BloccoTastieraAttivo, 1);
     EXPECT_TRUE(dopo.UsoTCP);
-    EXPECT_TRUE(dopo.UsoDNS);
+    EXPECT_FALSE(dopo.UsoDNS);
     EXPECT_EQ(dopo.StrIP_KOVRA, QStringLiteral("10.1.2.3"));
 }
 
