@@ -214,31 +214,7 @@ TEST_F(Form2bCasi, TheWindowAndItsCaptionsFit) {
     EXPECT_FALSE(f2b->windowFlags() & Qt::WindowCloseButtonHint) << "no close box";
     EXPECT_FALSE(f2b->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(f2b->minimumSize(), f2b->maximumSize()) << "a fixed border";
-    const QSize esterno = f2b->frameGeometry().size();
-    EXPECT_LE(esterno.width(), 800);
-    EXPECT_LE(esterno.height(), 600);
-    auto* schede = C<QTabWidget>("SSTab1");
-    for (int t = 0; t < schede->count(); ++t) {
-        schede->setCurrentIndex(t);
-        QWidget* pagina = schede->widget(t);
-        QList<QWidget*> controlli;
-        for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden()) controlli << w;
-        for (QWidget* w : controlli) {
-            EXPECT_TRUE(pagina->rect().contains(w->geometry())) << w->objectName().toStdString();
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
-            }
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
-            }
-            for (QWidget* altro : controlli) {
-                if (altro == w) continue;
-                EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
-                    << w->objectName().toStdString() << " " << altro->objectName().toStdString();
-            }
-        }
-    }
+    ControllaCheEntri(QSize(800, 600));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -84,6 +85,35 @@ protected:
     }
     static void Digita(QLineEdit* w, const QString& testo) {
         for (QChar c : testo) Tasto(w, c.toUpper().unicode(), QString(c));
+    }
+    // The whole window with its frame within the screen; every shown control
+    // inside its tab, none over another, every caption within its control.
+    void ControllaCheEntri(QSize schermo) {
+        const QSize esterno = f2b->frameGeometry().size();
+        EXPECT_LE(esterno.width(), schermo.width());
+        EXPECT_LE(esterno.height(), schermo.height());
+        auto* schede = C<QTabWidget>("SSTab1");
+        for (int t = 0; t < schede->count(); ++t) {
+            schede->setCurrentIndex(t);
+            QWidget* pagina = schede->widget(t);
+            QList<QWidget*> controlli;
+            for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden()) controlli << w;
+            for (QWidget* w : controlli) {
+                EXPECT_TRUE(pagina->rect().contains(w->geometry())) << w->objectName().toStdString();
+                if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                    EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+                }
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+                }
+                for (QWidget* altro : controlli) {
+                    if (altro == w) continue;
+                    EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
+                        << w->objectName().toStdString() << " " << altro->objectName().toStdString();
+                }
+            }
+        }
     }
     static void Lascia(QWidget* w) {
         QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
