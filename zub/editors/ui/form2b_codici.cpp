@@ -7,6 +7,7 @@
 #include "zub/editors/codici_operatore.h"
 #include "zub/editors/ui/campo_asterischi.h"
 #include "zub/editors/ui/form2b.h"
+#include "zub/editors/ui/testo_caricato.h"
 #include "zub/frame/run_state.h"
 #include "zub/frame/sito_cliente.h"
 
@@ -65,8 +66,8 @@ void Form2b::Carica_Codici_Operatore() {
     const int n = ::Carica_Codici_Operatore(Cliente().CodiciOperatore, c);
     NumCodOpAbil->setText(c.NumCodOpAbil);
     for (int i = 0; i < n; ++i) {
-        CodiceOP[std::size_t(i)]->setText(c.CodiceOP[std::size_t(i)]);
-        StrCodiceOP[std::size_t(i)]->setText(c.StrCodiceOP[std::size_t(i)]);
+        MostraTestoCaricato(CodiceOP[std::size_t(i)], c.CodiceOP[std::size_t(i)]);
+        MostraTestoCaricato(StrCodiceOP[std::size_t(i)], c.StrCodiceOP[std::size_t(i)]);
     }
     MostraRighe(n);
 }

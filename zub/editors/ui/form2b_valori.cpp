@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "zub/editors/ui/form2b.h"
+#include "zub/editors/ui/testo_caricato.h"
 
 namespace {
 bool Selezionato(const QListWidget* lista) { return lista->count() > 0 && lista->item(0)->isSelected(); }
@@ -84,9 +85,11 @@ void Form2b::Mostra(const ControlliImpostazioni& c) {
     chkRST_STOP_ALLARMI->setChecked(c.chkRST_STOP_ALLARMI);
     chkVistaNuovoAllarme->setChecked(c.chkVistaNuovoAllarme);
     chkabilitCmdPnSet->setChecked(c.chkabilitCmdPnSet);
-    for (int i : {0, 1, 2}) txtConfigNum_[std::size_t(i)]->setText(c.txtConfigNum[std::size_t(i)]);
-    txtAccountConnessione->setText(c.txtAccountConnessione);
-    for (int i = 0; i < 2; ++i) txtAccountTipo[std::size_t(i)]->setText(c.txtAccountTipo[std::size_t(i)]);
+    for (int i : {0, 1, 2})
+        MostraTestoCaricato(txtConfigNum_[std::size_t(i)], c.txtConfigNum[std::size_t(i)]);
+    MostraTestoCaricato(txtAccountConnessione, c.txtAccountConnessione);
+    for (int i = 0; i < 2; ++i)
+        MostraTestoCaricato(txtAccountTipo[std::size_t(i)], c.txtAccountTipo[std::size_t(i)]);
     PortaCOMScelta = c.PortaCOMScelta;
     chkBloccoTastiera->setChecked(c.chkBloccoTastiera);
     chkAudioAttivo->setChecked(c.chkAudioAttivo);
@@ -94,9 +97,9 @@ void Form2b::Mostra(const ControlliImpostazioni& c) {
     chkVisualizzaIcone->setChecked(c.chkVisualizzaIcone);
     chkVisualizzaLog->setChecked(c.chkVisualizzaLog);
     chkSalvaLogEventi->setChecked(c.chkSalvaLogEventi);
-    txtTempoSeqAuto->setText(c.txtTempoSeqAuto);
+    MostraTestoCaricato(txtTempoSeqAuto, c.txtTempoSeqAuto);
     chkTouchscreen->setChecked(c.chkTouchscreen);
-    for (int i : {4, 3}) txtConfigNum_[std::size_t(i)]->setText(c.txtConfigNum[std::size_t(i)]);
+    for (int i : {4, 3}) MostraTestoCaricato(txtConfigNum_[std::size_t(i)], c.txtConfigNum[std::size_t(i)]);
     ChkAllarmeAudioDisconessione->setChecked(c.ChkAllarmeAudioDisconessione);
     ChkInviaEmailSistemaDisconesso->setChecked(c.ChkInviaEmailSistemaDisconesso);
     EmailSistemaDisconesso->setText(c.EmailSistemaDisconesso);

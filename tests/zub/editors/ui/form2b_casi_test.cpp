@@ -37,6 +37,25 @@ TEST_F(Form2bCasi, StoredCountsAreClampedWithABeepAndYesStoresTheClampedValues) 
               (std::array<int, 5>{1, 250, 0, 20, 32}));
 }
 
+// A box's length limits the typing, not the load: long stored texts come back whole.
+TEST_F(Form2bCasi, StoredTextsLongerThanTheirBoxesLoadWholeAndAYesKeepsThem) {
+    SitoCliente s = SitoDiProva();
+    s.MappaCliente.NumUscite = 2000;
+    s.MappaCliente.NumZone = 32767;
+    s.MappaCliente.CodiceConnessione = QStringLiteral("12345678");
+    s.CodiciOperatore.NumCodici = 1;
+    s.CodiciOperatore.Codici[1] = QStringLiteral("424242");
+    s.CodiciOperatore.Nomi[1] = QString(40, u'n');
+    Apri(s);
+    EXPECT_EQ(E("txtConfigNum_1")->text(), QStringLiteral("250")) << "2000 is not read as 200";
+    EXPECT_EQ(E("txtConfigNum_0")->text(), QStringLiteral("700"));
+    EXPECT_EQ(E("txtAccountConnessione")->text(), QStringLiteral("12345678"));
+    Chiudi(QMessageBox::Yes);
+    EXPECT_EQ(Cliente().MappaCliente.CodiceConnessione, QStringLiteral("12345678"));
+    EXPECT_EQ(Cliente().CodiciOperatore.Nomi[1], QString(40, u'n'));
+    EXPECT_EQ(Cliente().MappaCliente.NumUscite, 250);
+}
+
 TEST_F(Form2bCasi, CountBoxesTakeDigitsAndDeleteAndFeedTheRefreshPass) {
     Apri(SitoDiProva());
     QLineEdit* zone = E("txtConfigNum_0");
