@@ -5,6 +5,15 @@
 
 #include "zub/console/email_regole.h"
 
+std::optional<EsitoEmail> PortaRifiutata(const Dati_Email& impostazioni, const DatiEmail& email) {
+    if (impostazioni.Server.isEmpty() || PortaSmtpValida(impostazioni.Porta)) return std::nullopt;
+    EsitoEmail esito;
+    esito.codice = EsitoEmail::PortaNonValida;
+    esito.testo = QStringLiteral("SMTP port not valid: \"%1\"").arg(SenzaACapo(impostazioni.Porta));
+    esito.email = email;
+    return esito;
+}
+
 EsitoEmail EseguiInvio(const LavoroEmail& lavoro, const std::atomic<bool>& basta) {
     EsitoEmail esito;
     esito.email = lavoro.email;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <atomic>
+#include <optional>
 
 #include "zub/console/email_messaggio.h"
 #include "zub/frame/cliente_dati.h"
@@ -26,6 +27,7 @@ struct EsitoEmail {
         ProgrammaMancante = -4,
         ProgrammaFallito = -5,
         Interrotta = -6,
+        PortaNonValida = -7,
     };
     int codice = Inviata;
     QString testo;
@@ -33,6 +35,10 @@ struct EsitoEmail {
     DatiEmail email;
     bool riuscito() const { return codice == Inviata; }
 };
+
+// A trial of the settings (the settings window's test mail) refuses a port
+// text that a send would replace by 25: the installer is trying that port.
+std::optional<EsitoEmail> PortaRifiutata(const Dati_Email& impostazioni, const DatiEmail& email);
 
 // Sends one mail and waits for the end: SMTP through libcurl when the server
 // is set, else the local hand-off "sendmail -t -i". Runs on the worker thread;

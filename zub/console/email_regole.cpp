@@ -2,11 +2,13 @@
 
 #include <QRegularExpression>
 
-int PortaSmtp(const QString& porta) {
+bool PortaSmtpValida(const QString& porta) {
     bool ok = false;
     const int n = porta.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 65535 ? n : 25;
+    return ok && n >= 1 && n <= 65535;
 }
+
+int PortaSmtp(const QString& porta) { return PortaSmtpValida(porta) ? porta.trimmed().toInt() : 25; }
 
 QString SenzaACapo(const QString& testo) {
     QString t = testo;

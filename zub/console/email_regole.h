@@ -6,6 +6,8 @@
 
 // The port text as a number 1..65535; any other text gives 25, the SMTP port.
 int PortaSmtp(const QString& porta);
+// The port text is such a number, not replaced by 25.
+bool PortaSmtpValida(const QString& porta);
 
 // A text that goes into a header or an SMTP command, without CR and LF, so
 // that no text of the customer file adds a header or a command.

@@ -38,6 +38,20 @@ QString DispositivoSeriale(int porta) {
     return QStringLiteral("/dev/ttyS%1").arg(porta - 1);
 }
 
+std::map<int, QString> DispositiviNominati() {
+    QSettings ini(PercorsoIni(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("serial"));
+    std::map<int, QString> nominati;
+    for (const QString& chiave : ini.childKeys()) {
+        if (!chiave.startsWith(QLatin1String("COM"))) continue;
+        bool ok = false;
+        const int n = chiave.mid(3).toInt(&ok);
+        const QString dispositivo = ini.value(chiave).toString();
+        if (ok && n > 0 && n <= 32767 && !dispositivo.isEmpty()) nominati[n] = dispositivo;
+    }
+    return nominati;
+}
+
 int ConnectTimeoutMs() {
     bool ok = false;
     const int v = Valore(QStringLiteral("tcp/ConnectTimeoutMs"), 20000).toInt(&ok);

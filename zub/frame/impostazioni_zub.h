@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <map>
 
 // Installation settings kept outside the customer files: <program folder>/zub.ini.
 // A missing file or key gives the default value.
@@ -21,6 +22,8 @@ QString CodiceInstallatoreIniziale();
 int ModelloCentrale();
 // The device of serial port n: [serial] COM<n>, else /dev/ttyS<n-1>.
 QString DispositivoSeriale(int porta);
+// The devices that [serial] names, by the port number n of their key COM<n>.
+std::map<int, QString> DispositiviNominati();
 int ConnectTimeoutMs();
 
 }  // namespace ImpostazioniZub

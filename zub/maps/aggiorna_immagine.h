@@ -35,6 +35,7 @@ public:
     // The editor fields read in placement mode; nullptr (no editor): the counts
     // of the customer and no element being placed. The object stays the caller's.
     void ImpostaCampiPosizionamento(CampiPosizionamento* campi) { campi_ = campi; }
+    const CampiPosizionamento* Campi() const { return campi_; }
     // Who starts the camera viewer; nullptr: the viewer of the program folder. The object stays the caller's.
     void ImpostaAvvioOculo(AvvioOculo* avvio) { oculo_ = avvio ? avvio : &oculoProcesso_; }
 

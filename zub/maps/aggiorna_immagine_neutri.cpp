@@ -156,7 +156,10 @@ void DisegnaNeutri(TelaMappa& tela, int mappa, const Conteggi& n, const InPosizi
 void AggiornaImmagine::DisegnoPosizionamento(TelaMappa& tela, int mappa) {
     const SitoCliente& sito = Cliente();
     if (!campi_) {
-        DisegnaNeutri(tela, mappa, ConteggiCliente(sito), {}, posizionamento_);
+        // Without the settings window, the counts its load would show: a zone count is at least 1.
+        Conteggi n = ConteggiCliente(sito);
+        n.zone = std::max(n.zone, std::min(1, Limite(sito.ElencoZone, kMaxZone)));
+        DisegnaNeutri(tela, mappa, n, {}, posizionamento_);
         return;
     }
     const CampiPosizionamento& c = *campi_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "email_lettura.h"
+#include "zub/console/email_invio.h"
 #include "zub/console/email_regole.h"
 
 TEST(EmailRegole, PortaFuoriNumeroDa25) {
@@ -11,6 +12,20 @@ TEST(EmailRegole, PortaFuoriNumeroDa25) {
                                                 {"0", 25},    {"65536", 25},  {"-25", 25}, {"", 25},
                                                 {"25a", 25},  {"abc", 25}};
     for (const auto& [testo, porta] : casi) EXPECT_EQ(PortaSmtp(QString::fromLatin1(testo)), porta) << testo;
+    // A trial of the settings refuses every text that a send replaces by 25.
+    Dati_Email e;
+    e.Server = QStringLiteral("127.0.0.1");
+    for (const auto& [testo, porta] : casi) {
+        e.Porta = QString::fromLatin1(testo);
+        EXPECT_EQ(PortaSmtpValida(e.Porta), porta != 25) << testo;
+        const auto rifiuto = PortaRifiutata(e, DatiEmail{});
+        EXPECT_EQ(rifiuto.has_value(), porta == 25) << testo;
+        if (rifiuto) {
+            EXPECT_EQ(rifiuto->codice, EsitoEmail::PortaNonValida);
+        }
+    }
+    e.Server.clear();
+    EXPECT_FALSE(PortaRifiutata(e, DatiEmail{}).has_value()) << "the local hand-off takes no port";
 }
 
 TEST(EmailRegole, DestinatariDivisiEControllati) {

@@ -217,6 +217,22 @@ TEST(SegniNeutri, PlacementModeClearsTheMapAndFollowsTheTypedCounts) {
     }
 }
 
+// With no settings window loaded, placement mode counts what its load would show:
+// the stored counts within their ranges.
+TEST(SegniNeutri, PlacementModeWithoutTheSettingsWindowClampsTheStoredCounts) {
+    Banco b;
+    Sito();
+    b.stato.ModalitaPosizionamento = true;
+    b.m().NumZone = 0;
+    b.m().NumUscite = -2;
+    b.Passaggio();
+    QStringList zoneEUscite;
+    for (const QString& p : Procedure(b.disegni))
+        if (p.startsWith(QStringLiteral("Disegna_Zona")) || p.startsWith(QStringLiteral("Disegna_Uscita")))
+            zoneEUscite << p;
+    EXPECT_EQ(zoneEUscite, QStringList{"Disegna_Zona 1"});
+}
+
 // The element whose position the map took is drawn from the editor, on the
 // shown map whatever its record says, and only with both coordinates.
 TEST(SegniNeutri, TheElementBeingPlacedIsDrawnFromTheEditorOnlyWithBothCoordinates) {

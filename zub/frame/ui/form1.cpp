@@ -15,6 +15,7 @@
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/cornice_finestra.h"
 #include "zub/frame/ui/form1_colori.h"
+#include "zub/frame/ui/form1_form2b.h"
 #include "zub/frame/ui/form3.h"
 #include "zub/frame/ui/form_helpers.h"
 #include "zub/frame/ui/pagina_info.h"

@@ -19,6 +19,7 @@
 #include "zub/link/vista_link.h"
 #include "zub/maps/servizi_mappa.h"
 
+class ContestoForm2bFinestra;
 class CorniceFinestra;
 class Form5;
 class Form6;
@@ -85,6 +86,8 @@ public:
     void Apri_Cartella_Cliente(int Index);
     // An editor closed with its changes stored (Yes) or not (No).
     void EditoreChiuso(int Index, bool memorizzato);
+    // What the settings window asks of this window.
+    ContestoForm2bFinestra& ContestoForm2b();
     void TmrDatiManager_Timer();
     void TmrControlloForm_Timer();
     // One check of the manager's control files, and the state it asks for applied.
@@ -253,4 +256,7 @@ private:
     // The editors behind SSCmdConfig(0..2) while they are loaded.
     std::array<QPointer<QWidget>, 3> editori_{};
     QPointer<Form6> form6_;
+    // Last: the settings window, which asks it on its way out, goes before the link.
+    friend class ContestoForm2bFinestra;
+    std::unique_ptr<ContestoForm2bFinestra> contestoForm2b_;
 };

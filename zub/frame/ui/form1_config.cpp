@@ -7,9 +7,9 @@
 #include "zub/frame/sito_cliente.h"
 #include "zub/frame/ui/area_mappe.h"
 #include "zub/frame/ui/barra_comandi.h"
-#include "zub/frame/ui/editore_provvisorio.h"
 #include "zub/frame/ui/form1.h"
 #include "zub/frame/ui/form1_form2.h"
+#include "zub/frame/ui/form1_form2b.h"
 #include "zub/frame/ui/pagina_info.h"
 #include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pannello_configurazione.h"
@@ -65,19 +65,16 @@ void Form1::SSCmdConfig_Click(int Index) {
         contesto->Apri();
         return;
     }
-    if (Index >= 0 && Index <= 2) {
+    if (Index == 0 || Index == 1) {
         config_->AbilitaComandi(false, Index);
         // A second press brings the loaded editor back.
         if (!editori_[std::size_t(Index)]) {
-            static const char* const nomi[] = {"Form2a", "Form2b", "Form2"};
-            static const int titoli[] = {50, 107, 237};
-            editori_[std::size_t(Index)] =
-                Index == 0
-                    ? CreaForm2a()
-                    : new EditoreProvvisorio(
-                          QLatin1String(nomi[Index]), Msg(titoli[Index]),
-                          [this, Index](bool memorizzato) { EditoreChiuso(Index, memorizzato); }, this);
-            ModalitaPosizionamento = true;
+            if (Index == 0) {
+                editori_[0] = CreaForm2a();
+                ModalitaPosizionamento = true;
+            } else {
+                editori_[1] = ContestoForm2b().Apri();
+            }
         }
         QWidget* editore = editori_[std::size_t(Index)];
         editore->show();
