@@ -32,10 +32,13 @@ public:
     // The placement values that the map and the points editor share.
     ValoriPosizionamento& Posizionamento() { return posizionamento_; }
     const ValoriPosizionamento& Posizionamento() const { return posizionamento_; }
-    // The editor fields read in placement mode; nullptr (no editor): the counts
-    // of the customer and no element being placed. The object stays the caller's.
+    // The fields read in placement mode, each from the window that has them: the points
+    // editor's boxes (nullptr: no element being placed) and the settings window's counts
+    // (nullptr: the customer's counts). The objects stay the caller's.
     void ImpostaCampiPosizionamento(CampiPosizionamento* campi) { campi_ = campi; }
     const CampiPosizionamento* Campi() const { return campi_; }
+    void ImpostaCampiConteggi(CampiPosizionamento* campi) { conteggi_ = campi; }
+    const CampiPosizionamento* CampiConteggi() const { return conteggi_; }
     // Who starts the camera viewer; nullptr: the viewer of the program folder. The object stays the caller's.
     void ImpostaAvvioOculo(AvvioOculo* avvio) { oculo_ = avvio ? avvio : &oculoProcesso_; }
 
@@ -59,6 +62,7 @@ private:
     ZubTimer& TmrRiproduzioneFonie_;
     ValoriPosizionamento posizionamento_;
     CampiPosizionamento* campi_ = nullptr;
+    CampiPosizionamento* conteggi_ = nullptr;
     AvvioOculoProcesso oculoProcesso_;
     AvvioOculo* oculo_ = &oculoProcesso_;
     RegistroGiornaliero registro_;

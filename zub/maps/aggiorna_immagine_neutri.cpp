@@ -155,29 +155,32 @@ void DisegnaNeutri(TelaMappa& tela, int mappa, const Conteggi& n, const InPosizi
 
 void AggiornaImmagine::DisegnoPosizionamento(TelaMappa& tela, int mappa) {
     const SitoCliente& sito = Cliente();
-    if (!campi_) {
+    Conteggi n;
+    if (conteggi_) {
+        // While the installer edits the counts, the map follows the typed values.
+        const CampiPosizionamento& c = *conteggi_;
+        n = Limitati(
+            {ConteggioCampo(c.txtConfigNum(0), kMaxZone), ConteggioCampo(c.txtConfigNum(1), kMaxUscite),
+             ConteggioCampo(c.txtConfigNum(2), kMaxTelecamere),
+             ConteggioCampo(c.txtConfigNum(3), kMaxPuntiAccesso)},
+            sito);
+    } else {
         // Without the settings window, the counts its load would show: a zone count is at least 1.
-        Conteggi n = ConteggiCliente(sito);
+        n = ConteggiCliente(sito);
         n.zone = std::max(n.zone, std::min(1, Limite(sito.ElencoZone, kMaxZone)));
-        DisegnaNeutri(tela, mappa, n, {}, posizionamento_);
-        return;
     }
-    const CampiPosizionamento& c = *campi_;
-    // While the installer edits the counts, the map follows the typed values.
-    const Conteggi n =
-        Limitati({ConteggioCampo(c.txtConfigNum(0), kMaxZone), ConteggioCampo(c.txtConfigNum(1), kMaxUscite),
-                  ConteggioCampo(c.txtConfigNum(2), kMaxTelecamere),
-                  ConteggioCampo(c.txtConfigNum(3), kMaxPuntiAccesso)},
-                 sito);
     ValoriPosizionamento& v = posizionamento_;
     InPosizionamento p;
-    if (v.ZonaPosizionata) p.zona = NumeroCampo(c.txtNumLinea());
-    if (v.OCPosizionata) p.uscita = NumeroCampo(c.txtNumOC());
-    if (v.CAMPosizionata) p.telecamera = NumeroCampo(c.txtNumCAM());
-    if (v.PAPosizionato) p.puntoAccesso = NumeroCampo(c.txtNumPA());
-    p.zonaAssociata = NumeroCampo(c.txtZonaAssociata());
-    p.uscitaAssociata = NumeroCampo(c.txtOCAssociato());
-    p.settore = NumeroCampo(c.txtNumPartAssociata());
+    if (campi_) {
+        const CampiPosizionamento& c = *campi_;
+        if (v.ZonaPosizionata) p.zona = NumeroCampo(c.txtNumLinea());
+        if (v.OCPosizionata) p.uscita = NumeroCampo(c.txtNumOC());
+        if (v.CAMPosizionata) p.telecamera = NumeroCampo(c.txtNumCAM());
+        if (v.PAPosizionato) p.puntoAccesso = NumeroCampo(c.txtNumPA());
+        p.zonaAssociata = NumeroCampo(c.txtZonaAssociata());
+        p.uscitaAssociata = NumeroCampo(c.txtOCAssociato());
+        p.settore = NumeroCampo(c.txtNumPartAssociata());
+    }
     DisegnaNeutri(tela, mappa, n, p, v);
 }
 

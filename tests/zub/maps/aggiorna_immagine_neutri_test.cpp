@@ -179,6 +179,7 @@ TEST(SegniNeutri, PlacementModeClearsTheMapAndFollowsTheTypedCounts) {
     Sito();
     CampiProva campi;
     b.pass->ImpostaCampiPosizionamento(&campi);
+    b.pass->ImpostaCampiConteggi(&campi);
     b.stato.ModalitaPosizionamento = true;
     Banco::Posa(Cliente().ElencoZone[12], 160, 260);
     Banco::Posa(Cliente().ElencoUscite[9], 160, 260);
@@ -240,6 +241,7 @@ TEST(SegniNeutri, TheElementBeingPlacedIsDrawnFromTheEditorOnlyWithBothCoordinat
     Sito();
     CampiProva campi;
     b.pass->ImpostaCampiPosizionamento(&campi);
+    b.pass->ImpostaCampiConteggi(&campi);
     b.stato.ModalitaPosizionamento = true;
     ValoriPosizionamento& v = b.pass->Posizionamento();
     v.ZonaPosizionata = v.OCPosizionata = v.CAMPosizionata = v.PAPosizionato = true;
@@ -310,6 +312,7 @@ TEST(SegniNeutri, TheElementBeingPlacedIsDrawnFromTheEditorOnlyWithBothCoordinat
 
     // Without the editor installed: the customer's counts and nothing being placed.
     b.pass->ImpostaCampiPosizionamento(nullptr);
+    b.pass->ImpostaCampiConteggi(nullptr);
     b.disegni.clear();
     b.Passaggio();
     p = Procedure(b.disegni);

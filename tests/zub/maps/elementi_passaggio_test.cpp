@@ -411,8 +411,10 @@ TEST(ZonaDoppiaPassaggio, TheSnappedPlaceIsKeptInTheCustomerFile) {
     v.ZonaPosizionata = true;
     CampiZona campi;
     b.pass->ImpostaCampiPosizionamento(&campi);
+    b.pass->ImpostaCampiConteggi(&campi);
     b.Passaggio();
     b.pass->ImpostaCampiPosizionamento(nullptr);
+    b.pass->ImpostaCampiConteggi(nullptr);
     EXPECT_EQ(v.PosZonaX2, 2000);
     EXPECT_EQ(v.RotazioneZona2, 135);
 

@@ -21,7 +21,7 @@ public:
     // CMDUscite shown or hidden.
     virtual void MostraCMDUscite(bool visibile) = 0;
     // The fields that the refresh pass reads in placement mode; nullptr: none.
-    virtual void ImpostaCampiPosizionamento(CampiPosizionamento* campi) = 0;
+    virtual void ImpostaCampiConteggi(CampiPosizionamento* campi) = 0;
     virtual void ImpostaModalitaPosizionamento() = 0;
     // The 64 map buttons hidden until the configuration panel closes.
     virtual void NascondiPulsantiMappe() = 0;

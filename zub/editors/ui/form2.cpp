@@ -91,11 +91,8 @@ void Form2::ImpostaTestoMappa(PaginaPunti pagina, const QString& testo) { BoxMap
 void Form2::PremiMappa(int indice) { contesto_.PremiMappa(indice); }
 void Form2::Beep() { ::Beep(); }
 
-QString Form2::txtConfigNum(int indice) const {
-    const ConteggiPunti c = Conteggi(contesto_.Sito());
-    const int conteggi[] = {c.NumZone, c.NumUscite, c.NumTelecamere, c.NumPuntiAccesso};
-    return indice >= 0 && indice < 4 ? ::TestoNumero(conteggi[indice]) : QString();
-}
+// The pass takes its counts from the settings window's seat, never from here.
+QString Form2::txtConfigNum(int) const { return {}; }
 QString Form2::txtNumLinea() const { return zona_->txtNumLinea->text(); }
 QString Form2::txtNumOC() const { return uscita_->txtNumOC->text(); }
 QString Form2::txtNumCAM() const { return telecamera_->txtNumCAM->text(); }

@@ -67,8 +67,7 @@ public:
     void PremiMappa(int indice) override;
     void Beep() override;
 
-    // CampiPosizionamento: the count boxes belong to the settings window; while
-    // it is not there they read the customer's counts.
+    // CampiPosizionamento: the element boxes; the counts belong to the settings window.
     QString txtConfigNum(int indice) const override;
     QString txtNumLinea() const override;
     QString txtNumOC() const override;

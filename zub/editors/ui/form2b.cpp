@@ -52,7 +52,7 @@ Form2b::Form2b(ContestoForm2b& contesto, QWidget* proprietario)
     Form2b_Load();
 }
 
-Form2b::~Form2b() { contesto_.ImpostaCampiPosizionamento(nullptr); }
+Form2b::~Form2b() { contesto_.ImpostaCampiConteggi(nullptr); }
 
 void Form2b::Form2b_Load() {
     Imposta_Testi_Sistema();
@@ -66,7 +66,7 @@ void Form2b::Form2b_Load() {
     Centra_Form_Sistema();
     Carica_Codici_Operatore();
     contesto_.ImpostaModalitaPosizionamento();
-    contesto_.ImpostaCampiPosizionamento(this);
+    contesto_.ImpostaCampiConteggi(this);
     chkUsoSocket->setEnabled(true);
     AbilitaModulo(Cliente().MappaCliente.UsoSocket == 1);
     for (int i = 0; i < 5; ++i) txtConfigNum_Range(i);

@@ -46,8 +46,8 @@ void ContestoForm2bFinestra::MostraCMDUscite(bool visibile) {
     if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("CMDUscite"))) b->setVisible(visibile);
 }
 
-void ContestoForm2bFinestra::ImpostaCampiPosizionamento(CampiPosizionamento* campi) {
-    form_.ServiziMappe().Passaggio().ImpostaCampiPosizionamento(campi);
+void ContestoForm2bFinestra::ImpostaCampiConteggi(CampiPosizionamento* campi) {
+    form_.ServiziMappe().Passaggio().ImpostaCampiConteggi(campi);
 }
 
 void ContestoForm2bFinestra::ImpostaModalitaPosizionamento() { form_.ModalitaPosizionamento = true; }

@@ -28,7 +28,7 @@ public:
     QStringList VociSintesi() const override;
     void ScegliVoce(int indice) override;
     void MostraCMDUscite(bool visibile) override;
-    void ImpostaCampiPosizionamento(CampiPosizionamento* campi) override;
+    void ImpostaCampiConteggi(CampiPosizionamento* campi) override;
     void ImpostaModalitaPosizionamento() override;
     void NascondiPulsantiMappe() override;
     void InviaEmailProva(const EmailProva& email, QObject* richiedente,

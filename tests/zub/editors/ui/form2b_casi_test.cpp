@@ -59,7 +59,7 @@ TEST_F(Form2bCasi, StoredTextsLongerThanTheirBoxesLoadWholeAndAYesKeepsThem) {
 TEST_F(Form2bCasi, CountBoxesTakeDigitsAndDeleteAndFeedTheRefreshPass) {
     Apri(SitoDiProva());
     QLineEdit* zone = E("txtConfigNum_0");
-    ASSERT_EQ(form->ServiziMappe().Passaggio().Campi(), f2b) << "the pass counts from this window";
+    ASSERT_EQ(form->ServiziMappe().Passaggio().CampiConteggi(), f2b) << "the pass counts from this window";
     zone->setFocus();
     zone->setText(QStringLiteral("64"));
     zone->setCursorPosition(2);
@@ -76,7 +76,7 @@ TEST_F(Form2bCasi, CountBoxesTakeDigitsAndDeleteAndFeedTheRefreshPass) {
     EXPECT_EQ(zone->text(), QString()) << "Delete removes";
     Digita(zone, QStringLiteral("5"));
     EXPECT_EQ(zone->text(), QStringLiteral("5"));
-    EXPECT_EQ(form->ServiziMappe().Passaggio().Campi()->txtConfigNum(0), QStringLiteral("5"))
+    EXPECT_EQ(form->ServiziMappe().Passaggio().CampiConteggi()->txtConfigNum(0), QStringLiteral("5"))
         << "the next refresh pass draws zones 1 to 5";
     zone->insert(QStringLiteral("7x"));
     EXPECT_EQ(zone->text(), QStringLiteral("5")) << "a paste with letters is refused";
@@ -95,7 +95,7 @@ TEST_F(Form2bCasi, CountBoxesTakeDigitsAndDeleteAndFeedTheRefreshPass) {
     EXPECT_EQ(zone->text(), QStringLiteral("1")) << "an emptied zone box shows 1";
 
     Chiudi(QMessageBox::No);
-    EXPECT_EQ(form->ServiziMappe().Passaggio().Campi(), nullptr);
+    EXPECT_EQ(form->ServiziMappe().Passaggio().CampiConteggi(), nullptr);
     EXPECT_TRUE(form->ModalitaPosizionamento) << "until the panel closes";
 }
 
