@@ -2,29 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QImageReader>
-#include <QStringList>
-
 #include "common/prompt.h"
-#include "support/temp_program_folder.h"
+#include "posizionamento_prova.h"
 #include "zub/frame/run_state.h"
 #include "zub/maps/valori_posizionamento.h"
 
 namespace {
-
-// The editor and the main window as placing sees them: every call written down in order.
-class VistaRegistrata : public VistaPosizionamento {
-public:
-    QStringList chiamate;
-    void PremiMappa(int indice) override { chiamate << QStringLiteral("cmdMappa %1").arg(indice); }
-    void PuntatoreCroce(int n) override { chiamate << QStringLiteral("croce %1").arg(n); }
-    void RidisegnaMappa(int n) override { chiamate << QStringLiteral("Refresh %1").arg(n); }
-    void Aggiorna_Immagine() override { chiamate << QStringLiteral("Aggiorna_Immagine"); }
-    void NascondiEditore() override { chiamate << QStringLiteral("nascondi"); }
-    void MostraEditore() override { chiamate << QStringLiteral("mostra"); }
-};
 
 bool Armati(const ValoriPosizionamento& v, bool zona, bool oc, bool cam, bool pa) {
     return v.AttesaPosizioneZona == zona && v.AttesaPosizioneOC == oc && v.AttesaPosizioneCAM == cam &&
@@ -68,19 +51,14 @@ protected:
         RisposteTest::Attiva();
         TestiZub().Svuota();
         TestiZub().Imposta(49, QStringLiteral("icona mancante"));
-        const QDir icone(QStringLiteral(ZUB_PROGRAM_DIR "/Icon"));
-        ASSERT_TRUE(QDir().mkpath(dir.file("Icon")));
-        for (const QString& nome : icone.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(icone.filePath(nome), dir.file(QStringLiteral("Icon/") + nome)));
+        ASSERT_TRUE(CopiaIconeCostruite(dir));
     }
     void TearDown() override {
         RisposteTest::Azzera();
         TestiZub().Svuota();
     }
     // The picture of a built icon file, as the drag must carry it.
-    QImage Icona(const char* nome) const {
-        return QImageReader(dir.file(QStringLiteral("Icon/") + QLatin1String(nome)), "ico").read();
-    }
+    QImage Icona(const char* nome) const { return IconaFile(dir, nome); }
 
     TempProgramFolder dir;
     ValoriPosizionamento v;
