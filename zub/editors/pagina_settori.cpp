@@ -21,7 +21,7 @@ int SettoriDelLayout(bool x) { return x ? kMaxSettori : kSettoriClassici; }
 
 bool LayoutSettoriX(const Dati_Cliente& cliente) { return cliente.TipoLink == 1; }
 
-void Carica_Settori(const SitoCliente& sito, StatoCliente& stato, PaginaSettori& p) {
+void Carica_Settori(const SitoCliente& sito, StatoCliente& stato, PaginaSettoriPunti& p) {
     const Dati_Cliente& c = sito.MappaCliente;
     const bool x = LayoutSettoriX(c);
     p.SSChkSettore.fill(false);
@@ -36,7 +36,7 @@ void Carica_Settori(const SitoCliente& sito, StatoCliente& stato, PaginaSettori&
     for (int i = 0; i < kZoneSettore; ++i) p.NumPart[i] = QString::number(sito.ElencoZone[i + 1].Settore);
 }
 
-void Salva_Settori(const PaginaSettori& p, SitoCliente& sito, StatoCliente& stato) {
+void Salva_Settori(const PaginaSettoriPunti& p, SitoCliente& sito, StatoCliente& stato) {
     Dati_Cliente& c = sito.MappaCliente;
     const bool x = LayoutSettoriX(c);
     const int settori = SettoriDelLayout(x);

@@ -14,13 +14,13 @@ constexpr int kRigheSettoriClassici = 5;
 
 // The values of the sectors page's controls. Row s is sector s, 0 to 64;
 // row 0's check is tied to nothing and it has no audio check.
-struct PaginaSettori {
+struct PaginaSettoriPunti {
     std::array<bool, kMaxSettori + 1> SSChkSettore{};
     std::array<bool, kMaxSettori + 1> chkAbilAudioSett{};
     std::array<QString, kMaxSettori + 1> StringaSet;
     // NumPart(i): the sector of zone i + 1.
     std::array<QString, kZoneSettore> NumPart;
-    bool operator==(const PaginaSettori&) const = default;
+    bool operator==(const PaginaSettoriPunti&) const = default;
 };
 
 // The layout of 64 sectors (protocol X); any other link type has the classic
@@ -29,8 +29,8 @@ bool LayoutSettoriX(const Dati_Cliente& cliente);
 
 // The site's sectors into the page, every row, shown or hidden; the count of
 // configured sectors as the page shows them.
-void Carica_Settori(const SitoCliente& sito, StatoCliente& stato, PaginaSettori& pagina);
+void Carica_Settori(const SitoCliente& sito, StatoCliente& stato, PaginaSettoriPunti& pagina);
 
 // The page into the site's sectors and the sectors of zones 1 to 88. A zone's
 // box that holds no number from 0 to 255 leaves its sector as it was.
-void Salva_Settori(const PaginaSettori& pagina, SitoCliente& sito, StatoCliente& stato);
+void Salva_Settori(const PaginaSettoriPunti& pagina, SitoCliente& sito, StatoCliente& stato);

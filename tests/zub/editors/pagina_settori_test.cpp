@@ -38,7 +38,7 @@ TEST(Carica_Settori, FillsEveryRowAndCountsTheConfiguredSectorsOfTheLayout) {
         s.MappaCliente.AudioSettori[5] = 2;
         s.ElencoZone[88].Settore = 255;
         StatoCliente st = StatoConElenco();
-        PaginaSettori p;
+        PaginaSettoriPunti p;
         p.SSChkSettore.fill(true);
         Carica_Settori(s, st, p);
         if (tipo == 1) {
@@ -68,7 +68,7 @@ TEST(Carica_Settori, ClassicCountsBitsOneToFourOfByteZero) {
     SitoCliente s = SitoSettori(0);
     s.MappaCliente.SettoriAbilitati[0] = 0b0001'0110;  // sectors 1, 2, 4
     StatoCliente st;
-    PaginaSettori p;
+    PaginaSettoriPunti p;
     Carica_Settori(s, st, p);
     EXPECT_TRUE(p.SSChkSettore[1] && p.SSChkSettore[2] && p.SSChkSettore[4]);
     EXPECT_FALSE(p.SSChkSettore[3]);
@@ -78,7 +78,7 @@ TEST(Carica_Settori, ClassicCountsBitsOneToFourOfByteZero) {
 TEST(Salva_Settori, ProtocolXRewritesAllSixtyFourBitsAndRebuildsTheList) {
     SitoCliente s = SitoSettori(1);
     StatoCliente st = StatoConElenco();
-    PaginaSettori p;
+    PaginaSettoriPunti p;
     Carica_Settori(s, st, p);
     p.SSChkSettore.fill(false);
     p.SSChkSettore[3] = p.SSChkSettore[9] = p.SSChkSettore[64] = true;
@@ -96,7 +96,7 @@ TEST(Salva_Settori, ProtocolXRewritesAllSixtyFourBitsAndRebuildsTheList) {
 TEST(Salva_Settori, ProtocolXStoresEveryNameAndAudioFlag) {
     SitoCliente s = SitoSettori(1);
     StatoCliente st;
-    PaginaSettori p;
+    PaginaSettoriPunti p;
     Carica_Settori(s, st, p);
     for (int k = 0; k <= kMaxSettori; ++k) {
         p.StringaSet[k] = QStringLiteral("nuovo %1").arg(k);
@@ -112,7 +112,7 @@ TEST(Salva_Settori, ClassicTouchesBitsOneToFourAndSectorsOneToFourOnly) {
     SitoCliente s = SitoSettori(0);
     const Dati_Cliente prima = s.MappaCliente;
     StatoCliente st = StatoConElenco();
-    PaginaSettori p;
+    PaginaSettoriPunti p;
     Carica_Settori(s, st, p);
     // Rows 5 to 64 are hidden: whatever they hold is not stored.
     p.SSChkSettore.fill(true);
@@ -141,7 +141,7 @@ TEST(Salva_Settori, AnAudioFlagOfTwoLoadsOffAndIsStoredAsZero) {
         SitoCliente s = SitoSettori(tipo);
         s.MappaCliente.AudioSettori[3] = 2;
         StatoCliente st;
-        PaginaSettori p;
+        PaginaSettoriPunti p;
         Carica_Settori(s, st, p);
         Salva_Settori(p, s, st);
         EXPECT_EQ(s.MappaCliente.AudioSettori[3], 0);
@@ -164,7 +164,7 @@ TEST(Salva_Settori, AZoneSectorIsStoredOnlyFromANumberOfZeroTo255) {
             SitoCliente s = SitoSettori(tipo);
             s.ElencoZone[40].Settore = 33;
             StatoCliente st;
-            PaginaSettori p;
+            PaginaSettoriPunti p;
             Carica_Settori(s, st, p);
             p.NumPart[39] = QString::fromLatin1(c.testo);
             Salva_Settori(p, s, st);
@@ -179,7 +179,7 @@ TEST(Salva_Settori, OnlyZonesOneTo88AreTouched) {
         SitoCliente s = SitoSettori(tipo);
         const SitoCliente prima = s;
         StatoCliente st;
-        PaginaSettori p;
+        PaginaSettoriPunti p;
         Carica_Settori(s, st, p);
         p.NumPart.fill(QStringLiteral("64"));
         Salva_Settori(p, s, st);
@@ -198,7 +198,7 @@ TEST(Salva_Settori, ALoadAndAStoreLeaveTheCustomerFileAsItWas) {
         s.MappaCliente.SettoriAssociati = 0;
         const QByteArray prima = ScriviSitoCliente(s);
         StatoCliente st;
-        PaginaSettori p;
+        PaginaSettoriPunti p;
         Carica_Settori(s, st, p);
         Salva_Settori(p, s, st);
         EXPECT_EQ(ScriviSitoCliente(s), prima);
@@ -208,7 +208,7 @@ TEST(Salva_Settori, ALoadAndAStoreLeaveTheCustomerFileAsItWas) {
 TEST(Salva_Settori, ANameLongerThanItsLengthFieldIsCutWhenTheFileIsWritten) {
     SitoCliente s = SitoSettori(1);
     StatoCliente st;
-    PaginaSettori p;
+    PaginaSettoriPunti p;
     Carica_Settori(s, st, p);
     p.StringaSet[7] = QString(70000, u'x');
     Salva_Settori(p, s, st);

@@ -105,7 +105,7 @@ void SchedeSettori::MostraRiga(int s, bool mostrata) {
     if (chkAbilAudioSett[s]) chkAbilAudioSett[s]->setVisible(mostrata);
 }
 
-void SchedeSettori::Mostra(const PaginaSettori& p, bool layoutX) {
+void SchedeSettori::Mostra(const PaginaSettoriPunti& p, bool layoutX) {
     setCurrentIndex(kTabSettori1);
     setTabVisible(kTabSettori1, true);
     setTabVisible(kTabSettori2, layoutX);
@@ -119,8 +119,8 @@ void SchedeSettori::Mostra(const PaginaSettori& p, bool layoutX) {
     for (int i = 0; i < kZoneSettore; ++i) NumPart[i]->setText(p.NumPart[i]);
 }
 
-PaginaSettori SchedeSettori::Leggi() const {
-    PaginaSettori p;
+PaginaSettoriPunti SchedeSettori::Leggi() const {
+    PaginaSettoriPunti p;
     for (int s = 0; s <= kMaxSettori; ++s) {
         p.SSChkSettore[s] = SSChkSettore[s]->isChecked();
         p.chkAbilAudioSett[s] = chkAbilAudioSett[s] && chkAbilAudioSett[s]->isChecked();

@@ -27,8 +27,8 @@ public:
     void Imposta_Testi();
     // Tab 0 on top, the rows and tabs of the site's layout shown, every row's
     // values from the page, shown or hidden.
-    void Mostra(const PaginaSettori& pagina, bool layoutX);
-    PaginaSettori Leggi() const;
+    void Mostra(const PaginaSettoriPunti& pagina, bool layoutX);
+    PaginaSettoriPunti Leggi() const;
 
     std::array<QCheckBox*, kMaxSettori + 1> SSChkSettore{};
     std::array<QCheckBox*, kMaxSettori + 1> chkAbilAudioSett{};  // row 0 has none

@@ -25,8 +25,8 @@ protected:
     }
     void TearDown() override { TestiZub().Svuota(); }
 
-    static PaginaSettori Pagina() {
-        PaginaSettori p;
+    static PaginaSettoriPunti Pagina() {
+        PaginaSettoriPunti p;
         for (int s = 0; s <= kMaxSettori; ++s) {
             p.SSChkSettore[s] = s % 3 == 1;
             p.chkAbilAudioSett[s] = s > 0 && s % 2 == 0;
@@ -60,7 +60,7 @@ TEST_P(Schede, EveryRowAndZoneBoxCarriesItsNameAndTheCaptionsAreTheMessages) {
 }
 
 TEST_P(Schede, EachLayoutShowsItsTabsAndRowsAndEveryRowTakesItsValues) {
-    const PaginaSettori p = Pagina();
+    const PaginaSettoriPunti p = Pagina();
     for (bool x : {true, false, true}) {
         SCOPED_TRACE(x);
         schede.setCurrentIndex(1);

@@ -1,0 +1,62 @@
+// The sectors page in the points editor over the real main window.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "posiziona_form2_fixture.h"
+
+namespace {
+
+using SettoriForm2 = PosizionaForm2;
+
+class CaricaSettoriForm2 : public PosizionaForm2, public testing::WithParamInterface<uint8_t> {};
+
+TEST_P(CaricaSettoriForm2, TheLoadShowsTheSitesLayoutAndTurnsTheDoubleIconOff) {
+    const uint8_t tipo = GetParam();
+    {
+        SitoCliente s = SitoPunti(1);
+        s.MappaCliente.TipoLink = tipo;
+        s.MappaCliente.SettoriAbilitati = {0b0000'0110, 0, 0, 0, 0, 0, 0, 0x80};
+        s.MappaCliente.NomiSettori[2] = QStringLiteral("Uffici");
+        s.ElencoZone[88].Settore = 12;
+        ASSERT_NO_FATAL_FAILURE(Apri(s));
+        form2->chkIconaDoppia->setChecked(true);
+        ASSERT_TRUE(Valori().SecondoPuntoZona);
+        form2->Carica_Settori();
+        EXPECT_FALSE(form2->chkIconaDoppia->isChecked());
+        EXPECT_FALSE(Valori().SecondoPuntoZona);
+        QTabWidget* schede = form2->SSTabSettori;
+        EXPECT_EQ(schede->objectName(), "SSTabSettori");
+        EXPECT_EQ(schede->isTabVisible(1), tipo == 1);
+        EXPECT_EQ(schede->isTabVisible(2), tipo != 1);
+        EXPECT_TRUE(E<QCheckBox>(QStringLiteral("SSChkSettore_2"))->isChecked());
+        EXPECT_EQ(E<QCheckBox>(QStringLiteral("SSChkSettore_64"))->isChecked(), tipo == 1);
+        EXPECT_EQ(E<QLineEdit>(QStringLiteral("StringaSet_2"))->text(), "Uffici");
+        EXPECT_EQ(E<QLineEdit>(QStringLiteral("NumPart_87"))->text(), "12");
+        EXPECT_EQ(ClienteStato().NumSettoriAbilitati, tipo == 1 ? 3 : 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, CaricaSettoriForm2, testing::Values(uint8_t(0), uint8_t(1)));
+
+TEST_F(SettoriForm2, TheStoreHidesTheMapButtonsAndWritesThePageIntoTheSite) {
+    ASSERT_NO_FATAL_FAILURE(Apri(SitoPunti(1)));
+    TempoZub::Avanza(100);
+    form2->Carica_Settori();
+    ASSERT_FALSE(cmdMappa(0)->isHidden());
+    for (int s : {3, 9, 64}) E<QCheckBox>(QStringLiteral("SSChkSettore_%1").arg(s))->setChecked(true);
+    E<QCheckBox>(QStringLiteral("SSChkSettore_1"))->setChecked(false);
+    E<QLineEdit>(QStringLiteral("NumPart_0"))->setText(QStringLiteral("7"));
+    E<QLineEdit>(QStringLiteral("NumPart_1"))->setText(QStringLiteral("300"));
+    const uint8_t settore2 = Cliente().ElencoZone[2].Settore;
+    form2->Salva_Settori();
+    for (int k = 0; k < kMaxMappe; ++k) EXPECT_TRUE(cmdMappa(k)->isHidden()) << k;
+    const std::array<uint8_t, 8> atteso{0x04, 0x01, 0, 0, 0, 0, 0, 0x80};
+    EXPECT_EQ(Cliente().MappaCliente.SettoriAbilitati, atteso);
+    EXPECT_EQ(ClienteStato().NumSettoriAbilitati, 3);
+    EXPECT_EQ(ClienteStato().ElencoSettoriAbilitati[3], 64);
+    EXPECT_EQ(Cliente().ElencoZone[1].Settore, 7);
+    EXPECT_EQ(Cliente().ElencoZone[2].Settore, settore2);
+}
+
+}  // namespace
