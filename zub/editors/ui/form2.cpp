@@ -9,6 +9,7 @@
 
 #include "common/ui/controlli_finestra.h"
 #include "common/ui/segnale_acustico.h"
+#include "zub/editors/numeri_pagina.h"
 #include "zub/editors/pagina_punto_accesso.h"
 #include "zub/editors/pagina_telecamera.h"
 #include "zub/editors/pagina_uscita.h"
@@ -30,6 +31,8 @@ Form2::Form2(ContestoForm2& contesto, QWidget* proprietario)
     CollegaRegole();
     CollegaControlliElemento();
     CostruisciPosizionamento();
+    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
+    contesto_.InstallaForm2(this, this);
 }
 
 Form2::~Form2() = default;
@@ -50,24 +53,6 @@ void Form2::CostruisciPagine() {
     cmdChiudi = Crea<QPushButton>(this, QStringLiteral("cmdChiudi"));
     v->addWidget(cmdChiudi, 0, Qt::AlignRight);
 }
-
-void Form2::CollegaRegole() {}
-
-void Form2::CollegaControlliElemento() {}
-
-void Form2::MostraEditore() {
-    show();
-    raise();
-    activateWindow();
-}
-
-void Form2::showEvent(QShowEvent* evento) { FinestraEditore::showEvent(evento); }
-
-bool Form2::eventFilter(QObject* oggetto, QEvent* evento) {
-    return FinestraEditore::eventFilter(oggetto, evento);
-}
-
-void Form2::RichiestaChiusura() { Chiudi(); }
 
 QLineEdit* Form2::BoxNumero(PaginaPunti pagina) const {
     switch (pagina) {
@@ -103,12 +88,14 @@ void Form2::ImpostaTestoNumero(PaginaPunti pagina, const QString& testo) {
 }
 QString Form2::TestoMappa(PaginaPunti pagina) const { return BoxMappa(pagina)->text(); }
 void Form2::ImpostaTestoMappa(PaginaPunti pagina, const QString& testo) { BoxMappa(pagina)->setText(testo); }
-void Form2::Salva(PaginaPunti, int) {}
-void Form2::Carica(PaginaPunti, int) {}
 void Form2::PremiMappa(int indice) { contesto_.PremiMappa(indice); }
 void Form2::Beep() { ::Beep(); }
 
-QString Form2::txtConfigNum(int) const { return QString(); }
+QString Form2::txtConfigNum(int indice) const {
+    const ConteggiPunti c = Conteggi(contesto_.Sito());
+    const int conteggi[] = {c.NumZone, c.NumUscite, c.NumTelecamere, c.NumPuntiAccesso};
+    return indice >= 0 && indice < 4 ? ::TestoNumero(conteggi[indice]) : QString();
+}
 QString Form2::txtNumLinea() const { return zona_->txtNumLinea->text(); }
 QString Form2::txtNumOC() const { return uscita_->txtNumOC->text(); }
 QString Form2::txtNumCAM() const { return telecamera_->txtNumCAM->text(); }

@@ -142,6 +142,7 @@ private:
     QWidget* CostruisciPaginaTelecamere();
     QWidget* CostruisciPaginaPuntiAccesso();
     void CollegaRegole();
+    // The rules of the boxes with a range and the active, show-number and delete rules.
     void CollegaControlliElemento();
     void Form2_Load();
     void Form2_Unload();

@@ -124,6 +124,7 @@ public:
     bool FinestraCambiataDaManager = false;
 
 private:
+    friend class ContestoForm2Finestra;
     // The panels, built before the link that sees them.
     BarraComandi* barra_;
     AreaMappe* mappe_;

@@ -9,6 +9,7 @@
 #include "zub/frame/ui/barra_comandi.h"
 #include "zub/frame/ui/editore_provvisorio.h"
 #include "zub/frame/ui/form1.h"
+#include "zub/frame/ui/form1_form2.h"
 #include "zub/frame/ui/pagina_info.h"
 #include "zub/frame/ui/pagina_settori.h"
 #include "zub/frame/ui/pannello_configurazione.h"
@@ -57,6 +58,13 @@ void Form1::SSPnInfoA_ClickDestro() {
 }
 
 void Form1::SSCmdConfig_Click(int Index) {
+    if (Index == 2) {
+        config_->AbilitaComandi(false, Index);
+        auto* contesto = findChild<ContestoForm2Finestra*>();
+        if (!contesto) contesto = new ContestoForm2Finestra(*this);
+        contesto->Apri();
+        return;
+    }
     if (Index >= 0 && Index <= 2) {
         config_->AbilitaComandi(false, Index);
         // A second press brings the loaded editor back.

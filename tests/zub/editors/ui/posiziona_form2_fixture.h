@@ -6,56 +6,18 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "common/ui/controlli_finestra.h"
 #include "mappe_fixture.h"
 #include "posizionamento_prova.h"
-#include "zub/editors/ui/contesto_form2.h"
 #include "zub/editors/ui/form2.h"
 #include "zub/editors/ui/immagine_palette.h"
-#include "zub/maps/mouse_mappa.h"
 #include "zub/maps/valori_posizionamento.h"
-
-// The points editor's context over the main window, as the window's own
-// configuration panel gives it.
-class ContestoProva : public ContestoForm2 {
-public:
-    explicit ContestoProva(Form1& form) : form_(form) {}
-    SitoCliente& Sito() override { return Cliente(); }
-    ValoriPosizionamento& Posizionamento() override {
-        return form_.ServiziMappe().Passaggio().Posizionamento();
-    }
-    void ImpostaNumMappaAttiva(int mappa) override { ClienteStato().NumMappaAttiva = mappa; }
-    void PremiMappa(int indice) override {
-        if (auto* b = form_.findChild<QPushButton*>(Nome("cmdMappa", indice))) b->click();
-    }
-    void Aggiorna_Immagine() override { form_.Aggiorna_Immagine(); }
-    void InstallaForm2(CampiPosizionamento* campi, VistaForm2* vista) override {
-        form_.ServiziMappe().Passaggio().ImpostaCampiPosizionamento(campi);
-        form_.findChild<MouseMappa*>()->ImpostaForm2(vista);
-    }
-    void Centra_Form(QWidget*) override {}
-    void ImpostaModalitaPosizionamento(bool attiva) override { form_.ModalitaPosizionamento = attiva; }
-    void Form2Chiuso(bool) override {}
-    void Form2Scaricato() override {}
-
-private:
-    Form1& form_;
-};
 
 class PosizionaForm2 : public MappeFixture {
 protected:
-    void TearDown() override {
-        if (form2) {
-            contesto->InstallaForm2(nullptr, nullptr);
-            delete form2;
-        }
-        MappeFixture::TearDown();
-    }
-
-    // Three maps with pictures, a zone, an output, a camera and an access point.
+    // Three maps with pictures; zone, output, camera and access point 1 in use
+    // on map 1, so their placement controls are enabled.
     static SitoCliente SitoPunti(int icone) {
         SitoCliente s = SitoMappe(3);
         s.MappaCliente.VisualizzaIcone = static_cast<int16_t>(icone);
@@ -63,17 +25,23 @@ protected:
         s.MappaCliente.NumUscite = 4;
         s.MappaCliente.NumTelecamere = 2;
         s.MappaCliente.NumPuntiAccesso = 2;
+        s.ElencoZone[1].Attivo = s.ElencoUscite[1].Attivo = true;
+        s.ElencoTelecamere[1].Attivo = s.ElencoPuntiAccesso[1].Attivo = true;
+        s.ElencoZone[1].NumMappa = s.ElencoUscite[1].NumMappa = 1;
+        s.ElencoTelecamere[1].NumMappa = s.ElencoPuntiAccesso[1].NumMappa = 1;
         return s;
     }
+    // The editor opened from the configuration panel, its load run.
     void Apri(const SitoCliente& s) {
         ASSERT_TRUE(CopiaIconeCostruite(dir));
         ASSERT_NO_FATAL_FAILURE(AvviaCliente(s));
-        contesto = std::make_unique<ContestoProva>(*form);
-        form2 = new Form2(*contesto, form.get());
-        contesto->InstallaForm2(form2, form2);
-        form->ModalitaPosizionamento = true;
-        form2->show();
+        SSCommand(1)->click();
+        SSCmdConfig(2)->click();
         QApplication::processEvents();
+        TempoZub::Avanza(100);
+        form2 = form->findChild<Form2*>(QStringLiteral("Form2"));
+        ASSERT_NE(form2, nullptr);
+        ASSERT_TRUE(form2->isVisible());
     }
     ValoriPosizionamento& Valori() const { return form->ServiziMappe().Passaggio().Posizionamento(); }
 
@@ -101,6 +69,5 @@ protected:
         QApplication::sendEvent(w, &lascia);
     }
 
-    std::unique_ptr<ContestoProva> contesto;
     Form2* form2 = nullptr;
 };

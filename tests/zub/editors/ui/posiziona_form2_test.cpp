@@ -40,6 +40,8 @@ TEST_P(Posiziona, APlaceButtonShowsItsPagesMapWithTheCrossAndThePressPlacesItsKi
     for (const char* casella : {"txtNumMappa", "txtNumMappa1", "txtNumMappaCAM", "txtNumMappaPA"})
         E<QLineEdit>(QLatin1String(casella))->setText(QStringLiteral("3"));
     E<QLineEdit>(QLatin1String(k.casellaMappa))->setText(QStringLiteral("2"));
+    cmdMappa(2)->click();  // the installer looks at map 3 meanwhile
+    ASSERT_EQ(ClienteStato().NumMappaAttiva, 3);
     Valori().AttesaPosizionePA = true;  // as the access point's delete arms it
     Pulsante(k.pulsante)->click();
     EXPECT_EQ(ClienteStato().NumMappaAttiva, 2);
@@ -192,9 +194,11 @@ TEST_F(PosizionaForm2, OptionsChangeThePlacementValuesOnlyAndRefreshRedrawsTheMa
     EXPECT_TRUE(Valori().SecondoPuntoZona);
     EXPECT_EQ(Passaggi(), prima) << "no option redraws";
 
-    // The page's map box names map 2; the refresh redraws the map shown.
+    // The page's map box names map 2, the installer then looks at map 1:
+    // the refresh redraws the map shown.
     form->show();
     E<QLineEdit>(QStringLiteral("txtNumMappa"))->setText(QStringLiteral("2"));
+    cmdMappa(0)->click();
     ASSERT_EQ(ClienteStato().NumMappaAttiva, 1);
     for (const char* pulsante : {"SSRefresh", "SSRefreshOC", "SSRefreshCAM", "SSRefreshPA"}) {
         SCOPED_TRACE(pulsante);
