@@ -20,8 +20,9 @@ void Form2::CostruisciSettori() {
     SSTabSettori = schede;
     auto* v = new QVBoxLayout(paginaSettori);
     v->addWidget(schede);
-    schede->Imposta_Testi();
 }
+
+void Form2::Imposta_Testi_Settori() { Schede(SSTabSettori)->Imposta_Testi(); }
 
 void Form2::Carica_Settori() {
     chkIconaDoppia->setChecked(false);

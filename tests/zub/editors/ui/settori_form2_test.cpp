@@ -1,5 +1,6 @@
 // The sectors page in the points editor over the real main window.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -34,6 +35,10 @@ TEST_P(CaricaSettoriForm2, TheLoadShowsTheSitesLayoutAndTurnsTheDoubleIconOff) {
         EXPECT_EQ(E<QLineEdit>(QStringLiteral("StringaSet_2"))->text(), "Uffici");
         EXPECT_EQ(E<QLineEdit>(QStringLiteral("NumPart_87"))->text(), "12");
         EXPECT_EQ(ClienteStato().NumSettoriAbilitati, tipo == 1 ? 3 : 2);
+        // The captions come with the editor's own.
+        EXPECT_FALSE(Msg(53).isEmpty());
+        EXPECT_EQ(schede->tabText(2), Msg(53));
+        EXPECT_EQ(E<QLabel>(QStringLiteral("lblPartizione_3"))->text(), Msg(95));
     }
 }
 
