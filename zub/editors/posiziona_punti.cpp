@@ -22,33 +22,22 @@ constexpr std::array<PalettePagina, 4> kPalette{{
     {"ImagePA", "pacc", 4},
 }};
 
-int16_t& Rotazione(ValoriPosizionamento& v, PaginaPunti pagina) {
-    switch (pagina) {
-        case PaginaPunti::Zone:
-            return v.RotazioneZona;
-        case PaginaPunti::Uscite:
-            return v.RotazioneOC;
-        case PaginaPunti::Telecamere:
-            return v.RotazioneCAM;
-        case PaginaPunti::PuntiAccesso:
-            break;
-    }
-    return v.RotazionePA;
-}
+// The placement values of each kind, in page order.
+struct CampiTipo {
+    bool ValoriPosizionamento::*attesa;
+    int16_t ValoriPosizionamento::*rotazione;
+    int16_t ValoriPosizionamento::*zoom;
+};
+using V = ValoriPosizionamento;
+constexpr std::array<CampiTipo, 4> kCampi{{
+    {&V::AttesaPosizioneZona, &V::RotazioneZona, &V::ZoomZona},
+    {&V::AttesaPosizioneOC, &V::RotazioneOC, &V::ZoomOC},
+    {&V::AttesaPosizioneCAM, &V::RotazioneCAM, &V::ZoomCAM},
+    {&V::AttesaPosizionePA, &V::RotazionePA, &V::ZoomPA},
+}};
+const CampiTipo& Campi(PaginaPunti pagina) { return kCampi[static_cast<std::size_t>(pagina)]; }
 
-int16_t& Zoom(ValoriPosizionamento& v, PaginaPunti pagina) {
-    switch (pagina) {
-        case PaginaPunti::Zone:
-            return v.ZoomZona;
-        case PaginaPunti::Uscite:
-            return v.ZoomOC;
-        case PaginaPunti::Telecamere:
-            return v.ZoomCAM;
-        case PaginaPunti::PuntiAccesso:
-            break;
-    }
-    return v.ZoomPA;
-}
+int16_t& Rotazione(ValoriPosizionamento& v, PaginaPunti pagina) { return v.*Campi(pagina).rotazione; }
 
 // The angle of a drag's picture. The second end of a zone faces the other
 // way, taken afresh from the first end's rotation at every drag.
@@ -78,19 +67,7 @@ std::optional<QImage> LeggiIconaPalette(PaginaPunti pagina, int i, int angolo) {
     return std::nullopt;
 }
 
-bool& Attesa(ValoriPosizionamento& v, PaginaPunti pagina) {
-    switch (pagina) {
-        case PaginaPunti::Zone:
-            return v.AttesaPosizioneZona;
-        case PaginaPunti::Uscite:
-            return v.AttesaPosizioneOC;
-        case PaginaPunti::Telecamere:
-            return v.AttesaPosizioneCAM;
-        case PaginaPunti::PuntiAccesso:
-            break;
-    }
-    return v.AttesaPosizionePA;
-}
+bool& Attesa(ValoriPosizionamento& v, PaginaPunti pagina) { return v.*Campi(pagina).attesa; }
 
 void PosizionaConClic(PaginaPunti pagina, const QString& testoMappa, int NumMappe, ValoriPosizionamento& v,
                       VistaPosizionamento& vista) {
@@ -99,10 +76,7 @@ void PosizionaConClic(PaginaPunti pagina, const QString& testoMappa, int NumMapp
     if (n < 1 || n > NumMappe || n > kMaxMappe) return;
     vista.PremiMappa(n - 1);
     vista.PuntatoreCroce(n);
-    v.AttesaPosizioneZona = false;
-    v.AttesaPosizioneOC = false;
-    v.AttesaPosizioneCAM = false;
-    v.AttesaPosizionePA = false;
+    for (const CampiTipo& c : kCampi) v.*c.attesa = false;
     Attesa(v, pagina) = true;
     vista.NascondiEditore();
 }
@@ -126,7 +100,7 @@ void ScegliRotazione(PaginaPunti pagina, int i, ValoriPosizionamento& v) {
 
 void ScegliZoom(PaginaPunti pagina, int i, ValoriPosizionamento& v) {
     if (i >= 0 && i < static_cast<int>(kPassiZoom.size()))
-        Zoom(v, pagina) = kPassiZoom[static_cast<std::size_t>(i)];
+        v.*Campi(pagina).zoom = kPassiZoom[static_cast<std::size_t>(i)];
 }
 
 void AggiornaMappaMostrata(int NumMappaAttiva, VistaPosizionamento& vista) {

@@ -164,49 +164,29 @@ TEST_F(Trascinamento, IconNamesAreFoundWithoutRegardToCase) {
 }
 
 TEST(OpzioniPosizionamento, RotationAndZoomOptionsSetTheirKindsValueOnly) {
-    for (PaginaPunti pagina :
-         {PaginaPunti::Zone, PaginaPunti::Uscite, PaginaPunti::Telecamere, PaginaPunti::PuntiAccesso}) {
-        SCOPED_TRACE(int(pagina));
+    using V = ValoriPosizionamento;
+    struct Caso {
+        PaginaPunti pagina;
+        int16_t V::*rotazione;
+        int16_t V::*zoom;
+    };
+    for (const Caso& c : {Caso{PaginaPunti::Zone, &V::RotazioneZona, &V::ZoomZona},
+                          Caso{PaginaPunti::Uscite, &V::RotazioneOC, &V::ZoomOC},
+                          Caso{PaginaPunti::Telecamere, &V::RotazioneCAM, &V::ZoomCAM},
+                          Caso{PaginaPunti::PuntiAccesso, &V::RotazionePA, &V::ZoomPA}}) {
+        SCOPED_TRACE(int(c.pagina));
         for (auto [opzione, passo] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, -1}, {4, -2}}) {
-            ValoriPosizionamento v;
-            ScegliZoom(pagina, opzione, v);
-            ValoriPosizionamento atteso;
-            const int16_t p = static_cast<int16_t>(passo);
-            switch (pagina) {
-                case PaginaPunti::Zone:
-                    atteso.ZoomZona = p;
-                    break;
-                case PaginaPunti::Uscite:
-                    atteso.ZoomOC = p;
-                    break;
-                case PaginaPunti::Telecamere:
-                    atteso.ZoomCAM = p;
-                    break;
-                case PaginaPunti::PuntiAccesso:
-                    atteso.ZoomPA = p;
-                    break;
-            }
+            V v;
+            ScegliZoom(c.pagina, opzione, v);
+            V atteso;
+            atteso.*c.zoom = static_cast<int16_t>(passo);
             EXPECT_EQ(v, atteso) << opzione;
         }
         for (int opzione = 0; opzione < 8; ++opzione) {
-            ValoriPosizionamento v;
-            ScegliRotazione(pagina, opzione, v);
-            ValoriPosizionamento atteso;
-            const int16_t gradi = static_cast<int16_t>(45 * opzione);
-            switch (pagina) {
-                case PaginaPunti::Zone:
-                    atteso.RotazioneZona = gradi;
-                    break;
-                case PaginaPunti::Uscite:
-                    atteso.RotazioneOC = gradi;
-                    break;
-                case PaginaPunti::Telecamere:
-                    atteso.RotazioneCAM = gradi;
-                    break;
-                case PaginaPunti::PuntiAccesso:
-                    atteso.RotazionePA = gradi;
-                    break;
-            }
+            V v;
+            ScegliRotazione(c.pagina, opzione, v);
+            V atteso;
+            atteso.*c.rotazione = static_cast<int16_t>(45 * opzione);
             EXPECT_EQ(v, atteso) << opzione;
         }
     }

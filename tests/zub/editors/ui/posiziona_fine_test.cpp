@@ -51,10 +51,7 @@ TEST_P(PostoSalvato, TwoPlacedElementsKeepTheirPlacesAcrossARestartAndAreDrawnTh
     Mostra("txtNumOC", 2);
     ASSERT_NO_FATAL_FAILURE(Posiziona("cmdPosiziona1", "ImageOC_3", 3000, 2100));
 
-    RisposteTest::Accoda(QMessageBox::Yes);
-    Pulsante("cmdChiudi")->click();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Chiudi(QMessageBox::Yes);
     SSCmdConfig(13)->click();
     RisposteTest::Accoda(QMessageBox::Yes);
     SSCommand(2)->click();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -42,6 +43,14 @@ protected:
         form2 = form->findChild<Form2*>(QStringLiteral("Form2"));
         ASSERT_NE(form2, nullptr);
         ASSERT_TRUE(form2->isVisible());
+    }
+    // The editor's close button, answered; the editor is gone afterwards.
+    void Chiudi(QMessageBox::StandardButton risposta) {
+        RisposteTest::Accoda(risposta);
+        Pulsante("cmdChiudi")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form2 = nullptr;
     }
     ValoriPosizionamento& Valori() const { return form->ServiziMappe().Passaggio().Posizionamento(); }
 

@@ -1,8 +1,10 @@
 // Placing from the points editor onto the main window's maps: the Place
 // buttons, the palettes and the options, with the real map pictures, the
 // refresh pass and the built icon set.
+#include <QDir>
 #include <QDrag>
 #include <QLineEdit>
+#include <iostream>
 
 #include "posiziona_form2_fixture.h"
 #include "zub/editors/ui/gruppo_opzioni.h"
@@ -124,6 +126,8 @@ TEST_F(PosizionaForm2, TheDragStartsWithTheTurnedIconAndTheDropPlacesTheEndTheDo
     E<QRadioButton>(QStringLiteral("SSOption1_2"))->click();
     EXPECT_EQ(Valori().RotazioneZona, 90);
     auto* immagine = E<ImmaginePalette>(QStringLiteral("ImageZona_2"));
+    const QString schermata = QDir::temp().filePath(QStringLiteral("zub_form2_palette.png"));
+    if (form2->grab().save(schermata)) std::cout << "screenshot: " << schermata.toStdString() << "\n";
     for (bool doppia : {false, true}) {
         SCOPED_TRACE(doppia);
         E<QCheckBox>(QStringLiteral("chkIconaDoppia"))->setChecked(doppia);

@@ -44,17 +44,15 @@ TEST_P(CaricaSettoriForm2, TheLoadShowsTheSitesLayoutAndTurnsTheDoubleIconOff) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, CaricaSettoriForm2, testing::Values(uint8_t(0), uint8_t(1)));
 
-TEST_F(SettoriForm2, TheStoreHidesTheMapButtonsAndWritesThePageIntoTheSite) {
+TEST_F(SettoriForm2, YesStoresThePageAndNoMapButtonShowsUntilThePanelCloses) {
     ASSERT_NO_FATAL_FAILURE(Apri(SitoPunti(1)));
-    TempoZub::Avanza(100);
-    form2->Carica_Settori();
     ASSERT_FALSE(cmdMappa(0)->isHidden());
     for (int s : {3, 9, 64}) E<QCheckBox>(QStringLiteral("SSChkSettore_%1").arg(s))->setChecked(true);
     E<QCheckBox>(QStringLiteral("SSChkSettore_1"))->setChecked(false);
     E<QLineEdit>(QStringLiteral("NumPart_0"))->setText(QStringLiteral("7"));
     E<QLineEdit>(QStringLiteral("NumPart_1"))->setText(QStringLiteral("300"));
     const uint8_t settore2 = Cliente().ElencoZone[2].Settore;
-    form2->Salva_Settori();
+    Chiudi(QMessageBox::Yes);
     for (int k = 0; k < kMaxMappe; ++k) EXPECT_TRUE(cmdMappa(k)->isHidden()) << k;
     const std::array<uint8_t, 8> atteso{0x04, 0x01, 0, 0, 0, 0, 0, 0x80};
     EXPECT_EQ(Cliente().MappaCliente.SettoriAbilitati, atteso);
@@ -62,6 +60,26 @@ TEST_F(SettoriForm2, TheStoreHidesTheMapButtonsAndWritesThePageIntoTheSite) {
     EXPECT_EQ(ClienteStato().ElencoSettoriAbilitati[3], 64);
     EXPECT_EQ(Cliente().ElencoZone[1].Settore, 7);
     EXPECT_EQ(Cliente().ElencoZone[2].Settore, settore2);
+    SSCmdConfig(13)->click();
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(cmdMappa(k)->isHidden()) << k;
+}
+
+TEST_F(SettoriForm2, NoLeavesEverySectorFieldAsItWas) {
+    SitoCliente s = SitoPunti(1);
+    s.MappaCliente.SettoriAbilitati = {0x81, 0, 0, 0, 0, 0, 0, 0x01};
+    s.MappaCliente.AudioSettori[4] = 2;
+    ASSERT_NO_FATAL_FAILURE(Apri(s));
+    const SitoCliente prima = Cliente();
+    const StatoCliente statoPrima = ClienteStato();
+    for (int k : {2, 10}) E<QCheckBox>(QStringLiteral("SSChkSettore_%1").arg(k))->setChecked(true);
+    E<QCheckBox>(QStringLiteral("chkAbilAudioSett_5"))->setChecked(true);
+    E<QLineEdit>(QStringLiteral("StringaSet_0"))->setText(QStringLiteral("altro"));
+    E<QLineEdit>(QStringLiteral("NumPart_3"))->setText(QStringLiteral("9"));
+    Chiudi(QMessageBox::No);
+    EXPECT_EQ(Cliente().MappaCliente, prima.MappaCliente);
+    EXPECT_EQ(Cliente().ElencoZone, prima.ElencoZone);
+    EXPECT_EQ(ClienteStato().NumSettoriAbilitati, statoPrima.NumSettoriAbilitati);
+    EXPECT_EQ(ClienteStato().ElencoSettoriAbilitati, statoPrima.ElencoSettoriAbilitati);
 }
 
 }  // namespace
