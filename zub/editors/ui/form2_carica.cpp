@@ -18,7 +18,15 @@ constexpr int kTabPartizioni = 2;
 constexpr std::uint8_t kProtocolloX = 1;
 }  // namespace
 
+// The load runs before the window first appears, so that the window
+// manager maps it whole, already centred, and no nested event loop of the
+// load's map presses runs inside its first showing.
 void Form2::MostraEditore() {
+    if (!caricato_) {
+        caricato_ = true;
+        adjustSize();
+        Form2_Load();
+    }
     show();
     raise();
     activateWindow();

@@ -49,6 +49,49 @@ PannelloIcone CreaPannelloIcone(QWidget* c, const char* nome, const char* rotazi
     return p;
 }
 
+Colonne NuovaPagina(const char* nome, int larghezzaSinistra) {
+    Colonne c;
+    c.pagina = new QWidget;
+    c.pagina->setObjectName(QLatin1String(nome));
+    auto* radice = new QHBoxLayout(c.pagina);
+    radice->setContentsMargins(6, 6, 6, 6);
+    radice->setSpacing(8);
+    c.sinistra = new QWidget(c.pagina);
+    if (larghezzaSinistra > 0) c.sinistra->setFixedWidth(larghezzaSinistra);
+    c.campi = new QVBoxLayout(c.sinistra);
+    c.campi->setContentsMargins(0, 0, 0, 0);
+    c.destra = new QWidget(c.pagina);
+    c.posizionamento = new QVBoxLayout(c.destra);
+    c.posizionamento->setContentsMargins(0, 0, 0, 0);
+    radice->addWidget(c.sinistra, larghezzaSinistra > 0 ? 0 : 1);
+    radice->addWidget(c.destra, 1);
+    return c;
+}
+
+void RigaNumero(const Colonne& c, QGroupBox* cornice, QCheckBox* attivo) {
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(cornice);
+    riga->addWidget(attivo);
+    c.campi->addLayout(riga);
+}
+
+ComandiPosizionamento CreaComandiPosizionamento(const Colonne& c, const char* posiziona, const char* elimina,
+                                                const char* aggiorna, const char* pannello,
+                                                const char* rotazione, const char* opzioniRotazione,
+                                                const char* zoom, const char* opzioniZoom) {
+    ComandiPosizionamento p;
+    auto* comandi = new QHBoxLayout;
+    p.posiziona = Pulsante(c.destra, posiziona);
+    p.elimina = Pulsante(c.destra, elimina);
+    p.aggiorna = Pulsante(c.destra, aggiorna);
+    for (QPushButton* b : {p.posiziona, p.elimina, p.aggiorna}) comandi->addWidget(b);
+    c.posizionamento->addLayout(comandi);
+    p.icone = CreaPannelloIcone(c.destra, pannello, rotazione, opzioniRotazione, zoom, opzioniZoom);
+    c.posizionamento->addWidget(p.icone.pannello);
+    c.posizionamento->addStretch(1);
+    return p;
+}
+
 void Riga(QGridLayout* g, int riga, QLabel* etichetta, QWidget* campo) {
     g->addWidget(etichetta, riga, 0);
     g->addWidget(campo, riga, 1);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
 
 #include "common/ui/controlli_finestra.h"
 #include "zub/editors/ui/gruppo_opzioni.h"
@@ -38,6 +39,32 @@ struct PannelloIcone {
 };
 PannelloIcone CreaPannelloIcone(QWidget* c, const char* nome, const char* rotazione,
                                 const char* opzioniRotazione, const char* zoom, const char* opzioniZoom);
+
+// An element page: a left column of the element's fields and a right column
+// of its placement controls.
+struct Colonne {
+    QWidget* pagina = nullptr;
+    QWidget* sinistra = nullptr;
+    QVBoxLayout* campi = nullptr;
+    QWidget* destra = nullptr;
+    QVBoxLayout* posizionamento = nullptr;
+};
+Colonne NuovaPagina(const char* nome, int larghezzaSinistra = 0);
+
+// The page's number frame with its active check beside it, at the top of the left column.
+void RigaNumero(const Colonne& c, QGroupBox* cornice, QCheckBox* attivo);
+
+// The place, delete and refresh buttons over the icon panel, in the right column.
+struct ComandiPosizionamento {
+    QPushButton* posiziona = nullptr;
+    QPushButton* elimina = nullptr;
+    QPushButton* aggiorna = nullptr;
+    PannelloIcone icone;
+};
+ComandiPosizionamento CreaComandiPosizionamento(const Colonne& c, const char* posiziona, const char* elimina,
+                                                const char* aggiorna, const char* pannello,
+                                                const char* rotazione, const char* opzioniRotazione,
+                                                const char* zoom, const char* opzioniZoom);
 
 // Rows of label and box.
 void Riga(QGridLayout* g, int riga, QLabel* etichetta, QWidget* campo);

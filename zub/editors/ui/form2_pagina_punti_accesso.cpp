@@ -10,22 +10,13 @@ using namespace form2;
 
 QWidget* Form2::CostruisciPaginaPuntiAccesso() {
     ControlliPuntoAccesso& a = *puntoAccesso_;
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("SSTab1_4"));
-    auto* radice = new QHBoxLayout(pagina);
-    radice->setContentsMargins(6, 6, 6, 6);
-    radice->setSpacing(8);
-
-    auto* sinistra = new QWidget(pagina);
-    auto* vs = new QVBoxLayout(sinistra);
-    vs->setContentsMargins(0, 0, 0, 0);
-    auto* numero = new QHBoxLayout;
+    const Colonne c = NuovaPagina("SSTab1_4");
+    QWidget* sinistra = c.sinistra;
+    QVBoxLayout* vs = c.campi;
     a.FramePA = CorniceNumero(sinistra, "FramePA", "txtNumPA", "cmdPAPrev", "cmdPANext", a.txtNumPA,
                               a.cmdPAPrev, a.cmdPANext);
-    numero->addWidget(a.FramePA);
     a.chkPAAttivo = Spunta(sinistra, "chkPAAttivo");
-    numero->addWidget(a.chkPAAttivo);
-    vs->addLayout(numero);
+    RigaNumero(c, a.FramePA, a.chkPAAttivo);
 
     auto* g = new QGridLayout;
     a.LblStringaPA = Etichetta(sinistra, "LblStringaPA");
@@ -56,29 +47,18 @@ QWidget* Form2::CostruisciPaginaPuntiAccesso() {
     opz->addWidget(a.chkbypassBloccoTastPA);
     vs->addWidget(a.Frame8[1]);
     vs->addStretch(1);
-    radice->addWidget(sinistra, 1);
 
-    auto* destra = new QWidget(pagina);
-    auto* vd = new QVBoxLayout(destra);
-    vd->setContentsMargins(0, 0, 0, 0);
-    auto* comandi = new QHBoxLayout;
-    cmdPosizionaPA = Pulsante(destra, "cmdPosizionaPA");
-    a.cmdEliminaPA = Pulsante(destra, "cmdEliminaPA");
-    SSRefreshPA = Pulsante(destra, "SSRefreshPA");
-    for (QWidget* w : {static_cast<QWidget*>(cmdPosizionaPA), static_cast<QWidget*>(a.cmdEliminaPA),
-                       static_cast<QWidget*>(SSRefreshPA)})
-        comandi->addWidget(w);
-    vd->addLayout(comandi);
-    const PannelloIcone icone =
-        CreaPannelloIcone(destra, "pnIconePA", "Frame12", "SSOptionRPA", "Frame6", "SSOptionZoomPA");
-    pnIconePA = icone.pannello;
-    palettePA = icone.palette;
-    a.Frame12 = icone.rotazione;
-    a.Frame6 = icone.zoom;
-    SSOptionRPA = icone.opzioniRotazione;
-    SSOptionZoomPA = icone.opzioniZoom;
-    vd->addWidget(pnIconePA);
-    vd->addStretch(1);
-    radice->addWidget(destra, 1);
-    return pagina;
+    const ComandiPosizionamento comandi =
+        CreaComandiPosizionamento(c, "cmdPosizionaPA", "cmdEliminaPA", "SSRefreshPA", "pnIconePA", "Frame12",
+                                  "SSOptionRPA", "Frame6", "SSOptionZoomPA");
+    cmdPosizionaPA = comandi.posiziona;
+    a.cmdEliminaPA = comandi.elimina;
+    SSRefreshPA = comandi.aggiorna;
+    pnIconePA = comandi.icone.pannello;
+    palettePA = comandi.icone.palette;
+    a.Frame12 = comandi.icone.rotazione;
+    a.Frame6 = comandi.icone.zoom;
+    SSOptionRPA = comandi.icone.opzioniRotazione;
+    SSOptionZoomPA = comandi.icone.opzioniZoom;
+    return c.pagina;
 }

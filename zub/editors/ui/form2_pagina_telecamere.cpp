@@ -10,22 +10,13 @@ using namespace form2;
 
 QWidget* Form2::CostruisciPaginaTelecamere() {
     ControlliTelecamera& t = *telecamera_;
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("SSTab1_3"));
-    auto* radice = new QHBoxLayout(pagina);
-    radice->setContentsMargins(6, 6, 6, 6);
-    radice->setSpacing(8);
-
-    auto* sinistra = new QWidget(pagina);
-    auto* vs = new QVBoxLayout(sinistra);
-    vs->setContentsMargins(0, 0, 0, 0);
-    auto* numero = new QHBoxLayout;
+    const Colonne c = NuovaPagina("SSTab1_3");
+    QWidget* sinistra = c.sinistra;
+    QVBoxLayout* vs = c.campi;
     t.Frame7 = CorniceNumero(sinistra, "Frame7", "txtNumCAM", "cmdCAMPrev", "cmdCAMNext", t.txtNumCAM,
                              t.cmdCAMPrev, t.cmdCAMNext);
-    numero->addWidget(t.Frame7);
     t.chkCAMAttivo = Spunta(sinistra, "chkCAMAttivo");
-    numero->addWidget(t.chkCAMAttivo);
-    vs->addLayout(numero);
+    RigaNumero(c, t.Frame7, t.chkCAMAttivo);
 
     auto* g = new QGridLayout;
     auto* lblIP = Etichetta(sinistra, "lblIPCam");
@@ -53,29 +44,18 @@ QWidget* Form2::CostruisciPaginaTelecamere() {
     vs->addWidget(t.ChkVisNumCAM);
     vs->addWidget(t.chkInviaMailVideoRec);
     vs->addStretch(1);
-    radice->addWidget(sinistra, 1);
 
-    auto* destra = new QWidget(pagina);
-    auto* vd = new QVBoxLayout(destra);
-    vd->setContentsMargins(0, 0, 0, 0);
-    auto* comandi = new QHBoxLayout;
-    cmdPosizionaCAM = Pulsante(destra, "cmdPosizionaCAM");
-    t.cmdEliminaCAM = Pulsante(destra, "cmdEliminaCAM");
-    SSRefreshCAM = Pulsante(destra, "SSRefreshCAM");
-    for (QWidget* w : {static_cast<QWidget*>(cmdPosizionaCAM), static_cast<QWidget*>(t.cmdEliminaCAM),
-                       static_cast<QWidget*>(SSRefreshCAM)})
-        comandi->addWidget(w);
-    vd->addLayout(comandi);
-    const PannelloIcone icone =
-        CreaPannelloIcone(destra, "pnIconeCAM", "Frame10", "SSOptionRcam", "Frame11", "SSOptionZoomCam");
-    pnIconeCAM = icone.pannello;
-    paletteCAM = icone.palette;
-    t.Frame10 = icone.rotazione;
-    t.Frame11 = icone.zoom;
-    SSOptionRcam = icone.opzioniRotazione;
-    SSOptionZoomCam = icone.opzioniZoom;
-    vd->addWidget(pnIconeCAM);
-    vd->addStretch(1);
-    radice->addWidget(destra, 1);
-    return pagina;
+    const ComandiPosizionamento comandi =
+        CreaComandiPosizionamento(c, "cmdPosizionaCAM", "cmdEliminaCAM", "SSRefreshCAM", "pnIconeCAM",
+                                  "Frame10", "SSOptionRcam", "Frame11", "SSOptionZoomCam");
+    cmdPosizionaCAM = comandi.posiziona;
+    t.cmdEliminaCAM = comandi.elimina;
+    SSRefreshCAM = comandi.aggiorna;
+    pnIconeCAM = comandi.icone.pannello;
+    paletteCAM = comandi.icone.palette;
+    t.Frame10 = comandi.icone.rotazione;
+    t.Frame11 = comandi.icone.zoom;
+    SSOptionRcam = comandi.icone.opzioniRotazione;
+    SSOptionZoomCam = comandi.icone.opzioniZoom;
+    return c.pagina;
 }

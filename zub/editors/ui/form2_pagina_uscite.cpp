@@ -10,22 +10,13 @@ using namespace form2;
 
 QWidget* Form2::CostruisciPaginaUscite() {
     ControlliUscita& u = *uscita_;
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("SSTab1_2"));
-    auto* radice = new QHBoxLayout(pagina);
-    radice->setContentsMargins(6, 6, 6, 6);
-    radice->setSpacing(8);
-
-    auto* sinistra = new QWidget(pagina);
-    auto* vs = new QVBoxLayout(sinistra);
-    vs->setContentsMargins(0, 0, 0, 0);
-    auto* numero = new QHBoxLayout;
+    const Colonne c = NuovaPagina("SSTab1_2");
+    QWidget* sinistra = c.sinistra;
+    QVBoxLayout* vs = c.campi;
     u.Frame1 = CorniceNumero(sinistra, "Frame1", "txtNumOC", "cmdOCPrev", "cmdOCNext", u.txtNumOC,
                              u.cmdOCPrev, u.cmdOCNext);
-    numero->addWidget(u.Frame1);
     u.chkOCAttivo = Spunta(sinistra, "chkOCAttivo");
-    numero->addWidget(u.chkOCAttivo);
-    vs->addLayout(numero);
+    RigaNumero(c, u.Frame1, u.chkOCAttivo);
 
     auto* g = new QGridLayout;
     u.lblStringaOC = Etichetta(sinistra, "lblStringaOC");
@@ -77,29 +68,18 @@ QWidget* Form2::CostruisciPaginaUscite() {
     gc->addWidget(u.TempoRecCamOC, 2, 1);
     vs->addWidget(u.AttivaCamOC);
     vs->addStretch(1);
-    radice->addWidget(sinistra, 1);
 
-    auto* destra = new QWidget(pagina);
-    auto* vd = new QVBoxLayout(destra);
-    vd->setContentsMargins(0, 0, 0, 0);
-    auto* comandi = new QHBoxLayout;
-    cmdPosiziona1 = Pulsante(destra, "cmdPosiziona1");
-    u.cmdElimina1 = Pulsante(destra, "cmdElimina1");
-    SSRefreshOC = Pulsante(destra, "SSRefreshOC");
-    for (QWidget* w : {static_cast<QWidget*>(cmdPosiziona1), static_cast<QWidget*>(u.cmdElimina1),
-                       static_cast<QWidget*>(SSRefreshOC)})
-        comandi->addWidget(w);
-    vd->addLayout(comandi);
-    const PannelloIcone icone =
-        CreaPannelloIcone(destra, "pnIconeOC", "Frame4", "SSOption", "Frame3", "SSOptionZoomOC");
-    pnIconeOC = icone.pannello;
-    paletteOC = icone.palette;
-    u.Frame4 = icone.rotazione;
-    u.Frame3 = icone.zoom;
-    SSOption = icone.opzioniRotazione;
-    SSOptionZoomOC = icone.opzioniZoom;
-    vd->addWidget(pnIconeOC);
-    vd->addStretch(1);
-    radice->addWidget(destra, 1);
-    return pagina;
+    const ComandiPosizionamento comandi =
+        CreaComandiPosizionamento(c, "cmdPosiziona1", "cmdElimina1", "SSRefreshOC", "pnIconeOC", "Frame4",
+                                  "SSOption", "Frame3", "SSOptionZoomOC");
+    cmdPosiziona1 = comandi.posiziona;
+    u.cmdElimina1 = comandi.elimina;
+    SSRefreshOC = comandi.aggiorna;
+    pnIconeOC = comandi.icone.pannello;
+    paletteOC = comandi.icone.palette;
+    u.Frame4 = comandi.icone.rotazione;
+    u.Frame3 = comandi.icone.zoom;
+    SSOption = comandi.icone.opzioniRotazione;
+    SSOptionZoomOC = comandi.icone.opzioniZoom;
+    return c.pagina;
 }

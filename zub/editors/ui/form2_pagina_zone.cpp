@@ -18,24 +18,16 @@ constexpr int kPannelloMessaggiAltezza = 3300;
 
 QWidget* Form2::CostruisciPaginaZone() {
     ControlliZona& z = *zona_;
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("SSTab1_0"));
-    auto* radice = new QHBoxLayout(pagina);
-    radice->setContentsMargins(6, 6, 6, 6);
-    radice->setSpacing(8);
-
-    // Left: the element's number, texts, links and reactions.
-    auto* sinistra = new QWidget(pagina);
-    sinistra->setFixedWidth(kPannelloMessaggiSinistra / 15 - 6 - 8);
-    auto* vs = new QVBoxLayout(sinistra);
-    vs->setContentsMargins(0, 0, 0, 0);
-    auto* numero = new QHBoxLayout;
+    // Left: the element's number, texts, links and reactions; the right
+    // column starts where the message panel stands.
+    const Colonne c = NuovaPagina("SSTab1_0", kPannelloMessaggiSinistra / 15 - 6 - 8);
+    QWidget* pagina = c.pagina;
+    QWidget* sinistra = c.sinistra;
+    QVBoxLayout* vs = c.campi;
     z.frNumero = CorniceNumero(sinistra, "frNumero", "txtNumLinea", "cmdLinePrev", "cmdLineNext",
                                z.txtNumLinea, z.cmdLinePrev, z.cmdLineNext);
-    numero->addWidget(z.frNumero);
     z.chkZonaAttiva = Spunta(sinistra, "chkZonaAttiva");
-    numero->addWidget(z.chkZonaAttiva);
-    vs->addLayout(numero);
+    RigaNumero(c, z.frNumero, z.chkZonaAttiva);
 
     auto* g = new QGridLayout;
     z.lblStringaZona = Etichetta(sinistra, "lblStringaZona");
@@ -99,39 +91,28 @@ QWidget* Form2::CostruisciPaginaZone() {
     gc->addWidget(z.TempoRecCam, 2, 1);
     vs->addWidget(z.AttivaCamZona);
     vs->addStretch(1);
-    radice->addWidget(sinistra);
 
     // Right: the e-mail check under the message panel's place, placement and icons.
-    auto* destra = new QWidget(pagina);
-    auto* vd = new QVBoxLayout(destra);
-    vd->setContentsMargins(0, 0, 0, 0);
-    auto* postoMessaggi = new QWidget(destra);
+    auto* postoMessaggi = new QWidget(c.destra);
     postoMessaggi->setFixedHeight(kPannelloMessaggiAltezza / 15);
     auto* vp = new QVBoxLayout(postoMessaggi);
     vp->setContentsMargins(0, 0, 0, 0);
     z.chkInviaEmailEventiZona = Spunta(postoMessaggi, "chkInviaEmailEventiZona");
     vp->addWidget(z.chkInviaEmailEventiZona);
     vp->addStretch(1);
-    vd->addWidget(postoMessaggi);
-    auto* comandi = new QHBoxLayout;
-    cmdPosiziona = Pulsante(destra, "cmdPosiziona");
-    z.cmdElimina = Pulsante(destra, "cmdElimina");
-    SSRefresh = Pulsante(destra, "SSRefresh");
-    for (QWidget* w : {static_cast<QWidget*>(cmdPosiziona), static_cast<QWidget*>(z.cmdElimina),
-                       static_cast<QWidget*>(SSRefresh)})
-        comandi->addWidget(w);
-    vd->addLayout(comandi);
-    const PannelloIcone icone =
-        CreaPannelloIcone(destra, "pnIconeZona", "frmRotazione", "SSOption1", "Frame2", "SSOptionZoom");
-    pnIconeZona = icone.pannello;
-    paletteZona = icone.palette;
-    z.frmRotazione = icone.rotazione;
-    z.Frame2 = icone.zoom;
-    SSOption1 = icone.opzioniRotazione;
-    SSOptionZoom = icone.opzioniZoom;
-    vd->addWidget(pnIconeZona);
-    vd->addStretch(1);
-    radice->addWidget(destra, 1);
+    c.posizionamento->addWidget(postoMessaggi);
+    const ComandiPosizionamento comandi =
+        CreaComandiPosizionamento(c, "cmdPosiziona", "cmdElimina", "SSRefresh", "pnIconeZona", "frmRotazione",
+                                  "SSOption1", "Frame2", "SSOptionZoom");
+    cmdPosiziona = comandi.posiziona;
+    z.cmdElimina = comandi.elimina;
+    SSRefresh = comandi.aggiorna;
+    pnIconeZona = comandi.icone.pannello;
+    paletteZona = comandi.icone.palette;
+    z.frmRotazione = comandi.icone.rotazione;
+    z.Frame2 = comandi.icone.zoom;
+    SSOption1 = comandi.icone.opzioniRotazione;
+    SSOptionZoom = comandi.icone.opzioniZoom;
 
     // The message panel, over the page's right column.
     z.pnconfiguramessaggizone = Crea<QGroupBox>(pagina, QStringLiteral("pnconfiguramessaggizone"));

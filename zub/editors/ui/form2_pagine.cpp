@@ -189,42 +189,45 @@ void Form2::Salva_Punto_Accesso(int n) {
     ::Salva_Punto_Accesso(n, LeggiPuntoAccesso(), Valori(), contesto_.Sito());
 }
 
+namespace {
 // The option rules of placement may set the edited rotation and zoom from the
 // option shown; a load keeps the values the record gave, also those that no
 // option stands for.
+template <class Scrivi>
+void ConIconaCaricata(std::int16_t& rotazione, std::int16_t& zoom, Scrivi scrivi) {
+    const std::int16_t r = rotazione;
+    const std::int16_t z = zoom;
+    scrivi();
+    rotazione = r;
+    zoom = z;
+}
+}  // namespace
+
 void Form2::Carica_Zona(int n) {
     PaginaZona p = LeggiZona();
     ::Carica_Zona(n, contesto_.Sito(), p, Valori());
-    const ValoriPosizionamento caricati = Valori();
-    ScriviZona(p);
-    Valori() = caricati;
+    ConIconaCaricata(Valori().RotazioneZona, Valori().ZoomZona, [&] { ScriviZona(p); });
     RegolaAttivo(PaginaPunti::Zone);
 }
 
 void Form2::Carica_Uscita(int n) {
     PaginaUscita p = LeggiUscita();
     ::Carica_Uscita(n, contesto_.Sito(), p, Valori());
-    const ValoriPosizionamento caricati = Valori();
-    ScriviUscita(p);
-    Valori() = caricati;
+    ConIconaCaricata(Valori().RotazioneOC, Valori().ZoomOC, [&] { ScriviUscita(p); });
     RegolaAttivo(PaginaPunti::Uscite);
 }
 
 void Form2::Carica_Telecamera(int n) {
     PaginaTelecamera p = LeggiTelecamera();
     ::Carica_Telecamera(n, contesto_.Sito(), p, Valori());
-    const ValoriPosizionamento caricati = Valori();
-    ScriviTelecamera(p);
-    Valori() = caricati;
+    ConIconaCaricata(Valori().RotazioneCAM, Valori().ZoomCAM, [&] { ScriviTelecamera(p); });
     RegolaAttivo(PaginaPunti::Telecamere);
 }
 
 void Form2::Carica_Punto_Accesso(int n) {
     PaginaPuntoAccesso p = LeggiPuntoAccesso();
     ::Carica_Punto_Accesso(n, contesto_.Sito(), p, Valori());
-    const ValoriPosizionamento caricati = Valori();
-    ScriviPuntoAccesso(p);
-    Valori() = caricati;
+    ConIconaCaricata(Valori().RotazionePA, Valori().ZoomPA, [&] { ScriviPuntoAccesso(p); });
     RegolaAttivo(PaginaPunti::PuntiAccesso);
 }
 

@@ -1,10 +1,6 @@
 // The editor on a screen: the whole window fits, captions fit their
 // controls and no two controls overlap, in both languages. And a customer
 // file that no editor would write.
-#include <QAbstractButton>
-#include <QLabel>
-#include <QScreen>
-
 #include "form2_fixture.h"
 
 namespace {
@@ -22,15 +18,6 @@ protected:
     }
 };
 
-// The text a control shows does not need more room than it has.
-bool TestoEntra(QWidget* w) {
-    if (auto* b = qobject_cast<QPushButton*>(w))
-        return b->fontMetrics().horizontalAdvance(b->text()) + 12 <= b->width();
-    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w))
-        return w->sizeHint().width() <= w->width() + 1 && w->minimumSizeHint().height() <= w->height() + 1;
-    return true;
-}
-
 TEST_F(Form2Aspetto, TheWindowFitsTheScreenAndItsControlsFitTheirCaptionsWithoutOverlapping) {
     for (const char* lingua : {"it", "en"}) {
         SCOPED_TRACE(lingua);
@@ -40,23 +27,7 @@ TEST_F(Form2Aspetto, TheWindowFitsTheScreenAndItsControlsFitTheirCaptionsWithout
         const QRect schermo(0, 0, 1024, 768);
         EXPECT_LE(f->frameGeometry().width(), schermo.width());
         EXPECT_LE(f->frameGeometry().height(), schermo.height());
-        auto* tab = E<QTabWidget>(QStringLiteral("SSTab1"));
-        for (int i = 0; i < tab->count(); ++i) {
-            tab->setCurrentIndex(i);
-            QApplication::processEvents();
-            const QList<QWidget*> controlli = tab->widget(i)->findChildren<QWidget*>();
-            for (QWidget* w : controlli) {
-                if (!w->isVisible() || w->objectName().isEmpty()) continue;
-                EXPECT_TRUE(TestoEntra(w)) << w->objectName().toStdString();
-                for (QWidget* altro : controlli) {
-                    if (altro == w || altro->parentWidget() != w->parentWidget() || !altro->isVisible() ||
-                        altro->objectName().isEmpty())
-                        continue;
-                    EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
-                        << w->objectName().toStdString() << " " << altro->objectName().toStdString();
-                }
-            }
-        }
+        ControllaPagine();
         ChiudiCon(QMessageBox::No);
         form.reset();
         TestiZub().Svuota();

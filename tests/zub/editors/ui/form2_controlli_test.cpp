@@ -147,6 +147,7 @@ TEST_F(Form2Controlli, TheBoxesWithARange) {
              {"txtCAMAssociata", nullptr, "1", "41", 1},  // 4 cameras
              {"txtCAMAssociataOC", "", "2", "02", 0},
              {"TempoRecCamOC", "180", "1", "1801", 0},
+             {"TempoRecCamOC", "12", "\r", "12", 1},  // Enter is no digit either
          }) {
         SCOPED_TRACE(std::string(c.box) + " " + c.digitato);
         AzzeraBeep();

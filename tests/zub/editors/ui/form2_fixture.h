@@ -1,6 +1,7 @@
 #pragma once
 // The main window started for an installer on a customer file written by the
 // test, with the points editor opened from the configuration panel.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -95,6 +96,37 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // On every page: each caption fits its control and no two controls of one container overlap.
+    static void ControllaPagine() {
+        auto* tab = E<QTabWidget>(QStringLiteral("SSTab1"));
+        for (int i = 0; i < tab->count(); ++i) {
+            tab->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QList<QWidget*> controlli = tab->widget(i)->findChildren<QWidget*>();
+            for (QWidget* w : controlli) {
+                if (!w->isVisible() || w->objectName().isEmpty()) continue;
+                EXPECT_TRUE(TestoEntra(w)) << w->objectName().toStdString();
+                for (QWidget* altro : controlli) {
+                    if (altro == w || altro->parentWidget() != w->parentWidget() || !altro->isVisible() ||
+                        altro->objectName().isEmpty())
+                        continue;
+                    EXPECT_FALSE(w->geometry().intersects(altro->geometry()))
+                        << w->objectName().toStdString() << " " << altro->objectName().toStdString();
+                }
+            }
+        }
+        tab->setCurrentIndex(0);
+    }
+    // The text a control shows does not need more room than it has.
+    static bool TestoEntra(QWidget* w) {
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            return b->fontMetrics().horizontalAdvance(b->text()) + 12 <= b->width();
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w))
+            return w->sizeHint().width() <= w->width() + 1 &&
+                   w->minimumSizeHint().height() <= w->height() + 1;
+        return true;
+    }
+
     bool Posizionamento() const { return form->ServiziMappe().Stato().ModalitaPosizionamento; }
     ValoriPosizionamento& Valori() const { return form->ServiziMappe().Passaggio().Posizionamento(); }
 
