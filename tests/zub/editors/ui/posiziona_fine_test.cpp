@@ -46,6 +46,14 @@ TEST_P(PostoSalvato, TwoPlacedElementsKeepTheirPlacesAcrossARestartAndAreDrawnTh
     s.ElencoZone[5].NumMappa = s.ElencoUscite[2].NumMappa = 1;
     ASSERT_NO_FATAL_FAILURE(Apri(s));
     Mostra("txtNumLinea", 5);
+    if (GetParam() == 1) {
+        E<QRadioButton>(QStringLiteral("SSOption1_2"))->click();
+        E<QRadioButton>(QStringLiteral("SSOptionZoom_1"))->click();
+    } else {
+        // No option is on show without icons; values left over are not stored.
+        Valori().RotazioneZona = 90;
+        Valori().ZoomZona = 1;
+    }
     ASSERT_NO_FATAL_FAILURE(Posiziona("cmdPosiziona", "ImageZona_3", 1500, 900));
     E<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(kTabUscite);
     Mostra("txtNumOC", 2);
@@ -67,6 +75,8 @@ TEST_P(PostoSalvato, TwoPlacedElementsKeepTheirPlacesAcrossARestartAndAreDrawnTh
     EXPECT_EQ((std::pair{uscita.PosX, uscita.PosY}), (std::pair{3000.f, 2100.f}));
     EXPECT_EQ(zona.TipoIcona, GetParam() ? 3 : 0);
     EXPECT_EQ(uscita.TipoIcona, GetParam() ? 3 : 0);
+    EXPECT_EQ(zona.Rotazione, GetParam() ? 90 : 0);
+    EXPECT_EQ(zona.Zoom, GetParam() ? 1 : 0);
     form->show();
     TempoZub::Avanza(200);
     QApplication::processEvents();
