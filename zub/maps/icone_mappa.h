@@ -16,12 +16,14 @@ public:
     // nullptr when neither can be read.
     const QImage* Icona(const QString& prefisso, int tipo, int stato, int angolo);
 
+    // The icon file of that name alone, without the fallback; nullptr when it
+    // is missing or cannot be read.
+    const QImage* Carica(const QString& nome);
+
     // The icon folder below the program folder.
     static QString CartellaIcone();
 
 private:
-    const QImage* Carica(const QString& nome);
-
     QString cartella_;
     bool elencata_ = false;
     QHash<QString, QString> percorsi_;                    // lower-case name -> file

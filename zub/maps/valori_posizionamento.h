@@ -45,6 +45,8 @@ struct ValoriPosizionamento {
 
     // The zone being edited is two-ended: the map takes its second end.
     bool SecondoPuntoZona = false;
+
+    bool operator==(const ValoriPosizionamento&) const = default;
 };
 
 // The editor fields that the refresh pass reads in placement mode, as the

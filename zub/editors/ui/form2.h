@@ -40,6 +40,7 @@ public:
     // The sectors page: its controls built into paginaSettori, its load at the
     // window's load and its store at a close with Yes.
     void CostruisciSettori();
+    void Imposta_Testi_Settori();
     void Carica_Settori();
     void Salva_Settori();
     // The icon palettes and the placement wiring, once the controls exist.

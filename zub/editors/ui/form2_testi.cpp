@@ -120,4 +120,5 @@ void Form2::Imposta_Testi_Punti() {
     Testo(a.cmdEliminaPA, 88);
     Testo(cmdPosizionaPA, 87);
     Testo(cmdChiudi, 101);
+    Imposta_Testi_Settori();
 }
