@@ -14,8 +14,8 @@
 #include "common/lingua.h"
 #include "mng_zub/archivio_clienti.h"
 #include "mng_zub/parametri_mng_zub.h"
-#include "mng_zub/sinottico.h"
 #include "mng_zub/rotazione.h"
+#include "mng_zub/sinottico.h"
 
 class IstanzaMngZub;
 class ZubTimer;
