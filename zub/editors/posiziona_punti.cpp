@@ -15,13 +15,6 @@ constexpr int kGradiOpzione = 45;
 // Zoom options 0 to 4.
 constexpr std::array<int16_t, 5> kPassiZoom{0, 1, 2, -1, -2};
 
-constexpr std::array<PalettePagina, 4> kPalette{{
-    {"ImageZona", "sens", 11},
-    {"ImageOC", "out", 9},
-    {"ImageCAM", "cam", 6},
-    {"ImagePA", "pacc", 4},
-}};
-
 // The placement values of each kind, in page order.
 struct CampiTipo {
     bool ValoriPosizionamento::*attesa;
@@ -52,7 +45,7 @@ int AngoloTrascinamento(PaginaPunti pagina, ValoriPosizionamento& v) {
 
 }  // namespace
 
-const PalettePagina& Palette(PaginaPunti pagina) { return kPalette[static_cast<std::size_t>(pagina)]; }
+const VocePalette& Palette(PaginaPunti pagina) { return Voce(static_cast<PaletteMappa>(pagina)); }
 
 QString NomeIconaPalette(PaginaPunti pagina, int i, int angolo) {
     return QStringLiteral("%1%2-0-%3.ico")

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "zub/editors/navigazione_punti.h"
+#include "zub/maps/palette_mappa.h"
 
 struct ValoriPosizionamento;
 
@@ -24,14 +25,8 @@ public:
     virtual void MostraEditore() = 0;
 };
 
-// The palette of a page: its name as a drag carries it, its icon files'
-// prefix below Icon/, and how many images it has.
-struct PalettePagina {
-    const char* nome;
-    const char* prefisso;
-    int immagini;
-};
-const PalettePagina& Palette(PaginaPunti pagina);
+// The palette of a page (pages and palettes share their order).
+const VocePalette& Palette(PaginaPunti pagina);
 
 // The name of palette image i's icon file in Icon/ at an angle.
 QString NomeIconaPalette(PaginaPunti pagina, int i, int angolo);

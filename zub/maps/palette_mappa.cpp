@@ -5,20 +5,17 @@
 
 namespace {
 
-struct Palette {
-    const char* nome;
-    PaletteMappa palette;
-    int immagini;  // the icon types 0 .. immagini - 1
-};
-
-constexpr std::array<Palette, 4> kPalette{{
-    {"ImageZona", PaletteMappa::Zona, 11},
-    {"ImageOC", PaletteMappa::OC, 9},
-    {"ImageCAM", PaletteMappa::CAM, 6},
-    {"ImagePA", PaletteMappa::PA, 4},
+// In the order of PaletteMappa.
+constexpr std::array<VocePalette, 4> kPalette{{
+    {"ImageZona", "sens", PaletteMappa::Zona, 11},
+    {"ImageOC", "out", PaletteMappa::OC, 9},
+    {"ImageCAM", "cam", PaletteMappa::CAM, 6},
+    {"ImagePA", "pacc", PaletteMappa::PA, 4},
 }};
 
 }  // namespace
+
+const VocePalette& Voce(PaletteMappa palette) { return kPalette[static_cast<std::size_t>(palette)]; }
 
 QMimeData* DatiPalette(const QString& nome, int indice) {
     auto* dati = new QMimeData;
@@ -32,7 +29,7 @@ std::optional<SorgentePalette> LeggiPalette(const QMimeData* dati) {
     if (parti.size() != 2) return std::nullopt;
     bool numero = false;
     const int indice = parti[1].toInt(&numero);
-    for (const Palette& p : kPalette) {
+    for (const VocePalette& p : kPalette) {
         if (parti[0] != p.nome) continue;
         if (!numero || indice < 0 || indice >= p.immagini) return std::nullopt;
         return SorgentePalette{p.palette, indice};

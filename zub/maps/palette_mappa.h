@@ -12,6 +12,16 @@ inline constexpr char kTipoPaletteMappa[] = "application/x-zub-palette";
 
 enum class PaletteMappa { Zona, OC, CAM, PA };
 
+// A palette: its name as a drag carries it, its icon files' prefix below Icon/,
+// and how many images (icon types) it has.
+struct VocePalette {
+    const char* nome;
+    const char* prefisso;
+    PaletteMappa palette;
+    int immagini;
+};
+const VocePalette& Voce(PaletteMappa palette);
+
 struct SorgentePalette {
     PaletteMappa palette = PaletteMappa::Zona;
     int indice = 0;
