@@ -1,11 +1,14 @@
 #include "server_x.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <csignal>
+#include <iostream>
 
 namespace {
 void FermaProcesso(std::unique_ptr<QProcess>& p) {
@@ -111,4 +114,10 @@ void Assesta(QWidget& w) {
             return;
         }
     }
+}
+
+void SalvaSchermo(const char* nome) {
+    const QString file = QDir::temp().filePath(QLatin1String(nome));
+    if (QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+        std::cout << "screenshot: " << file.toStdString() << "\n";
 }

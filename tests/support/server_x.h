@@ -38,6 +38,9 @@ class QWidget;
 // Lets the window manager frame and place the window, until its geometry holds still.
 void Assesta(QWidget& finestra);
 
+// The whole screen as shown, frames included, saved under the temporary folder for a look.
+void SalvaSchermo(const char* nome);
+
 // The server of the running test program; nullptr when it could not start,
 // with the reason in MotivoSenzaServerX().
 ServerX* ServerXAttivo();

@@ -25,6 +25,7 @@ TEST_F(FormArchivioX, TheBoardWithItsFrameFitsTheSmallestScreen) {
     form->show();
     Assesta(*form);
     EXPECT_TRUE(libero.contains(form->frameGeometry())) << "archive view";
+    SalvaSchermo("mng_zub_x_archivio.png");
 
     form->CmdSinotico->click();
     Assesta(*form);
@@ -33,6 +34,7 @@ TEST_F(FormArchivioX, TheBoardWithItsFrameFitsTheSmallestScreen) {
     EXPECT_TRUE(libero.contains(esterno))
         << esterno.x() << "," << esterno.y() << " " << esterno.width() << "x" << esterno.height();
     EXPECT_TRUE(form->rect().contains(form->MSFlexGrid1->geometry()));
+    SalvaSchermo("mng_zub_x_sinottico.png");
 
     form->MSFlexGrid1->cellDoubleClicked(0, 0);
     Assesta(*form);

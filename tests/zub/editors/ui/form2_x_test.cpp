@@ -37,6 +37,7 @@ TEST_F(Form2X, TheEditorWithItsFrameFitsTheScreenAndItsPagesKeepTheirCaptions) {
         << f->frameGeometry().height();
     EXPECT_GT(f->geometry().top() - f->frameGeometry().top(), 10) << "framed, with its title bar";
     ControllaPagine();
+    SalvaSchermo("zub_x_form2.png");
     ChiudiCon(QMessageBox::No);
 }
 

@@ -29,6 +29,7 @@ TEST_F(Form2bX, TheWindowWithItsFrameLiesOnTheScreenAndItsCaptionsFit) {
     EXPECT_TRUE(libera.contains(f2b->frameGeometry())) << "the title bar too";
     EXPECT_GT(f2b->geometry().top() - f2b->frameGeometry().top(), 10) << "a title bar";
     ControllaCheEntri(libera.size());
+    SalvaSchermo("zub_x_form2b.png");
 }
 
 }  // namespace

@@ -36,13 +36,6 @@ int ColoriSulloSchermo(const QRect& r) {
     return int(colori.size());
 }
 
-// The whole screen as shown, saved for a look.
-void SalvaSchermo(const char* nome) {
-    const QString file = QDir::temp().filePath(QLatin1String(nome));
-    if (QGuiApplication::primaryScreen()->grabWindow(0).save(file))
-        std::cout << "screenshot: " << file.toStdString() << "\n";
-}
-
 class FinestreX : public Form1Fixture {
 protected:
     void SetUp() override {
