@@ -8,11 +8,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <vector>
 
 #include "mappe_fixture.h"
 #include "posizionamento_prova.h"
 #include "zub/editors/ui/form2.h"
 #include "zub/editors/ui/immagine_palette.h"
+#include "zub/maps/disegni_mappa.h"
 #include "zub/maps/valori_posizionamento.h"
 
 class PosizionaForm2 : public MappeFixture {
@@ -76,6 +78,16 @@ protected:
         QApplication::sendEvent(w, &entra);
         QDropEvent lascia(p, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &lascia);
+    }
+    // The drawing calls of one procedure that a press of the editor's button makes.
+    std::vector<ChiamataDisegno> Disegni(const char* pulsante, const QString& procedura) {
+        std::vector<ChiamataDisegno> disegni;
+        OsservaDisegni([&](const ChiamataDisegno& c) {
+            if (c.procedura == procedura) disegni.push_back(c);
+        });
+        Pulsante(pulsante)->click();
+        OsservaDisegni({});
+        return disegni;
     }
 
     Form2* form2 = nullptr;

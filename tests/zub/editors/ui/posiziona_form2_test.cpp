@@ -5,6 +5,8 @@
 #include <QDrag>
 #include <QLineEdit>
 #include <iostream>
+#include <tuple>
+#include <vector>
 
 #include "posiziona_form2_fixture.h"
 #include "zub/editors/ui/gruppo_opzioni.h"
@@ -215,6 +217,70 @@ TEST_F(PosizionaForm2, OptionsChangeThePlacementValuesOnlyAndRefreshRedrawsTheMa
         EXPECT_EQ(ClienteStato().NumMappaAttiva, 1);
     }
 }
+
+// One kind's page: its palette image 1, its option groups, its refresh button
+// and the procedure that draws it with icons on.
+struct CasoRinfresco {
+    const char* immagine;
+    const char* rotazione;
+    const char* zoom;
+    const char* aggiorna;
+    const char* procedura;
+};
+
+class Rinfresco : public PosizionaForm2, public testing::WithParamInterface<CasoRinfresco> {};
+
+// Where element 1 was drawn, with its icon type, rotation and zoom.
+using Segno = std::tuple<float, float, int, int, int>;
+std::vector<Segno> Segni(const std::vector<ChiamataDisegno>& disegni) {
+    std::vector<Segno> segni;
+    for (const ChiamataDisegno& c : disegni)
+        if (c.numero == 1) segni.emplace_back(c.X, c.Y, c.TipoIcona, c.Rotazione, c.Zoom);
+    return segni;
+}
+
+TEST_P(Rinfresco, ARefreshDrawsTheNewRotationAndZoomOnlyForTheElementPlacedInThisSession) {
+    const CasoRinfresco& k = GetParam();
+    SitoCliente s = SitoPunti(1);
+    auto registrato = [](auto& r) {
+        r.PosX = 600, r.PosY = 450;
+        r.TipoIcona = 3, r.Rotazione = 45, r.Zoom = 1;
+    };
+    registrato(s.ElencoZone[1]);
+    registrato(s.ElencoUscite[1]);
+    registrato(s.ElencoTelecamere[1]);
+    registrato(s.ElencoPuntiAccesso[1]);
+    ASSERT_NO_FATAL_FAILURE(Apri(s));
+    TempoZub::Avanza(100);
+    form->show();
+    ASSERT_EQ(ClienteStato().NumMappaAttiva, 1);
+    auto scegli = [&](int rotazione, int zoom) {
+        E<QRadioButton>(QStringLiteral("%1_%2").arg(QLatin1String(k.rotazione)).arg(rotazione))->click();
+        E<QRadioButton>(QStringLiteral("%1_%2").arg(QLatin1String(k.zoom)).arg(zoom))->click();
+    };
+    const QString procedura = QLatin1String(k.procedura);
+
+    // Not placed: the options wait for a placement, the map keeps the record.
+    scegli(6, 4);
+    EXPECT_EQ(Segni(Disegni(k.aggiorna, procedura)), (std::vector<Segno>{{600, 450, 3, 45, 1}}));
+
+    std::unique_ptr<QDrag> drag(E<ImmaginePalette>(QLatin1String(k.immagine))->PreparaTrascinamento());
+    ASSERT_TRUE(drag);
+    Lascia(Mappa(1), 2400, 1500, *drag->mimeData());
+    ASSERT_TRUE(form2->isVisible());
+    // Placed: options chosen after the drop show at the next refresh.
+    scegli(3, 2);
+    EXPECT_EQ(Segni(Disegni(k.aggiorna, procedura)), (std::vector<Segno>{{2400, 1500, 1, 135, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pagine, Rinfresco,
+    testing::Values(
+        CasoRinfresco{"ImageZona_1", "SSOption1", "SSOptionZoom", "SSRefresh", "Disegna_Zona"},
+        CasoRinfresco{"ImageOC_1", "SSOption", "SSOptionZoomOC", "SSRefreshOC", "Disegna_Uscita"},
+        CasoRinfresco{"ImageCAM_1", "SSOptionRcam", "SSOptionZoomCam", "SSRefreshCAM", "Disegna_Telecamera"},
+        CasoRinfresco{"ImagePA_1", "SSOptionRPA", "SSOptionZoomPA", "SSRefreshPA", "Disegna_Punto_Accesso"}),
+    [](const testing::TestParamInfo<CasoRinfresco>& caso) { return std::string(caso.param.aggiorna); });
 
 TEST_F(PosizionaForm2, WithNoMapShownARefreshRepaintsNoPicture) {
     ASSERT_NO_FATAL_FAILURE(Apri(SitoPunti(0)));
